@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -275,32 +274,25 @@ void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& pro
     kick.annularCapacity = capacity;
     kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
     kick.pitGain = kickVolume;
-    // The kick at the row's depth presses with the formation there, the
-    // larger of its Pore and this row's mud plus the intensity; a depth of
-    // the open hole above it whose pore stands above that (the Pore column
-    // at the shoe and, while it follows the pore table, every depth of the
-    // table between) gives a kick of its own at its depth: the smallest
-    // kick tolerance governs, as the panel's does.
+    // The kick at the row's depth is worked with at least the open hole's
+    // largest underbalance over this row's mud, as the panel's is: the
+    // highest of the Pore column at the shoe and at the row's depth and,
+    // while it follows the pore table, every depth of the table between.
     const double shoeMd = CellNumber(grid, r - 1, m_nColMD), md = CellNumber(grid, r, m_nColMD);
-    kick.poreEmw = std::max(0.0, CellNumber(grid, r, m_nColPore));
-    std::vector<OpenHoleKickDepth> above{
-        {shoeMd, shoeTvd, kick.shoeInclination, std::max(0.0, CellNumber(grid, r - 1, m_nColPore)), 0.0}};
-    if (m_bInterpFracPore == 1)
-        for (const PrognosisPoint& point : OpenHolePorePoints(prognosis, shoeMd, md)) {
-            double pointTvd = 0.0, pointInclination = 0.0;
-            if (point.md > shoeMd && point.md < md && prognosis.Path().At(point.md, pointTvd, pointInclination) &&
-                pointTvd > 0.0)
-                above.push_back({point.md, pointTvd, pointInclination, point.emw, point.md - shoeMd});
-        }
-    const OpenHoleKickTolerance openHole = wellControl.KickToleranceOfOpenHole(kick, above, 0);
-    const KickTolerance& kt = openHole.kickTolerance;
-    if (kt.poreGoverns) {
-        const OpenHolePore pore = GoverningKickPore(openHole, kick.poreEmw, md, above);
+    OpenHolePore pore;
+    pore.Take(CellNumber(grid, r - 1, m_nColPore), shoeMd);
+    if (m_bInterpFracPore == 1) {
+        const OpenHolePore along = HighestPoreInOpenHole(prognosis, shoeMd, md);
+        pore.Take(along.emw, along.md);
+    }
+    pore.Take(CellNumber(grid, r, m_nColPore), md);
+    kick.poreEmw = pore.Known() ? pore.emw : 0.0;
+    const KickTolerance kt = wellControl.KickToleranceAtShoe(kick, 0);
+    if (kt.poreGoverns)
         m_kickNotes.push_back(PoreKickNote(pore, mudWeight, MudWeightUnitLabel(m_doc.m_nMudWeightUnit),
                                            FormatFixed(pore.md, 2) + " " + LengthUnitText(m_doc.m_nLengthUnit) +
                                                " MD",
                                            "the KT volume of casing row " + std::to_string(r - 1) + " takes"));
-    }
     // A volume keeps the figure behind its two decimals, as the panel's does.
     if (kt.outcome == KickToleranceOutcome::Volume && std::isfinite(kt.volume))
         grid.SetValueMatrix(r - 1, m_nColKTVolume, kt.volume, KickToleranceText(kt));

@@ -20,7 +20,6 @@
 #include "platform/grid/GridRows.h"
 #include "platform/grid/KeptNumbers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -82,43 +81,27 @@ PanelInputs ReadPanelInputs(const GridModel& ktDepths, const GridModel& wellCont
             PanelNumber(wellControl, 1, 3), PanelNumber(wellControl, 1, 4), PanelNumber(wellControl, 5, 4)};
 }
 
-// The depths of the open hole above a kick at `kickMd` that a kick of
-// their own may come from: the panel's shoe row, every row and bend of the
-// prognosis below it and, for a kick below the panel's open hole, the open
-// hole row; each with its TVD and inclination on the path.
-std::vector<OpenHoleKickDepth> PanelKickDepths(const PanelInputs& in, const PressurePrognosis* prognosis,
-                                               double kickMd) {
-    std::vector<OpenHoleKickDepth> depths{{in.shoeMd, in.shoeTvd, in.shoeInclination, in.shoePore, 0.0}};
-    if (prognosis)
-        for (const PrognosisPoint& point : OpenHolePorePoints(*prognosis, in.shoeMd, kickMd)) {
-            double tvd = 0.0, inclination = 0.0;
-            if (point.md > in.shoeMd && point.md != in.holeMd && prognosis->Path().At(point.md, tvd, inclination) &&
-                tvd > 0.0)
-                depths.push_back({point.md, tvd, inclination, point.emw, point.md - in.shoeMd});
-        }
-    if (kickMd > in.holeMd)
-        depths.push_back({in.holeMd, in.holeTvd, in.holeInclination, in.holePore, in.holeMd - in.shoeMd});
-    return depths;
-}
-
-// The pore EMW at a kick's own depth: the prognosis's on the open hole's
-// side and, for the kick at the panel's open hole, its row's pore cell (a
-// typed one while Manual), the higher of the two.
-double PanelPoreAt(const PanelInputs& in, const PressurePrognosis* prognosis, double kickMd) {
+// The highest pore EMW of the open hole from the panel's shoe down to a
+// kick at `kickMd`: the shoe's and (for a kick at or below it) the open
+// hole's pore cells, and the prognosis between, read as every reader reads
+// it (none without one).
+OpenHolePore PanelOpenHolePore(const PanelInputs& in, const PressurePrognosis* prognosis, double kickMd) {
     OpenHolePore pore;
-    if (prognosis)
-        pore.Take(prognosis->PoreAtMd(kickMd, PrognosisSide::OpenHole), kickMd);
-    if (kickMd == in.holeMd)
-        pore.Take(in.holePore, kickMd);
-    return pore.Known() ? pore.emw : 0.0;
+    pore.Take(in.shoePore, in.shoeMd);
+    if (prognosis) {
+        const OpenHolePore along = HighestPoreInOpenHole(*prognosis, in.shoeMd, kickMd);
+        pore.Take(along.emw, along.md);
+    }
+    if (kickMd >= in.holeMd)
+        pore.Take(in.holePore, in.holeMd);
+    return pore;
 }
 
-// The kick at the bottom against the panel's shoe: every value the panel
-// gives, the kick at `kickTvd` in hole of `kickInclination` with
-// `mudWeight`, the open hole from the shoe down to `kickMd`, the pore EMW
-// at that depth.
+// The kick against the panel's shoe: every value the panel gives, the kick
+// at `kickTvd` in hole of `kickInclination` with `mudWeight`, the open hole
+// from the shoe down to `kickMd` with its highest pore EMW.
 KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double kickMd, double kickTvd,
-                              double kickInclination, double poreEmw) {
+                              double kickInclination, const OpenHolePore& pore) {
     KickToleranceInputs kick;
     kick.shoeFractureEmw = in.shoeFracture;
     kick.shoeTrueVerticalDepth = in.shoeTvd;
@@ -132,17 +115,17 @@ KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double ki
     kick.annularCapacity = in.capacity;
     kick.openHoleLength = kickMd - in.shoeMd;
     kick.pitGain = in.pitGain;
-    kick.poreEmw = std::isfinite(poreEmw) && poreEmw > 0.0 && poreEmw != kPrognosisMissing ? poreEmw : 0.0;
+    kick.poreEmw = pore.Known() ? pore.emw : 0.0;
     return kick;
 }
 
 // The kicks the pore pressure raised, named for the note.
-std::string RaisedKicksText(bool kickPressure, bool typed, bool swabbed, bool operators) {
+std::string RaisedKicksText(bool typed, bool swabbed, bool operators) {
     std::vector<std::string> names;
-    if (kickPressure)
+    if (typed) {
         names.emplace_back("the kick pressure");
-    if (typed)
         names.emplace_back("the kick tolerance");
+    }
     if (swabbed)
         names.emplace_back("the swabbed kick tolerance");
     if (operators)
@@ -150,7 +133,7 @@ std::string RaisedKicksText(bool kickPressure, bool typed, bool swabbed, bool op
     std::string text;
     for (size_t i = 0; i < names.size(); ++i)
         text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text + (names.size() == 1 ? " takes" : " take");
+    return text + " take";
 }
 
 // Depth rows beyond this end the sensitivity: a listing thousands of miles
@@ -234,24 +217,24 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double maspPore = formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap);
     const double maspFrac =
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
-    // Every kick of the panel presses with the formation it comes from: the
-    // larger of the pore pressure there and the mud plus the intensity
-    // asked for, as the casing loads take it (0.052 psi/ft per ppg). The
-    // kick pressure is the bottom's; each kick tolerance is the smallest of
-    // the kick at the bottom and the kicks from the depths above it whose
-    // pore stands above the mud and that intensity, each at its own depth.
+    // Every kick of the panel is taken at the open hole's bottom with at
+    // least the open hole's largest underbalance (its highest pore EMW less
+    // the mud): the kick pressure is the formation's, 0.052 x max(MW + KI,
+    // highest pore EMW) x TVD, as the casing program and the casing loads
+    // take it.
+    const OpenHolePore pore = PanelOpenHolePore(in, prognosis, in.holeMd);
     const double operatorIntensity = mudWeight - holePore;
-    const KickToleranceInputs kick =
-        PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination, PanelPoreAt(in, prognosis, in.holeMd));
-    const std::vector<OpenHoleKickDepth> above = PanelKickDepths(in, prognosis, in.holeMd);
-    const GoverningKick typedKick = GoverningKickIntensity(in.kickIntensity, mudWeight, kick.poreEmw);
+    const GoverningKick typedKick = GoverningKickIntensity(in.kickIntensity, mudWeight, pore.emw);
+    const GoverningKick swabbedKick = GoverningKickIntensity(0.0, mudWeight, pore.emw);
+    const GoverningKick operatorKick = GoverningKickIntensity(operatorIntensity, mudWeight, pore.emw);
     const double kickMudWeight = mudWeight + typedKick.intensity;
-    const double kickPressure = formulas.CalcFormationPressure(holeTvd, kickMudWeight);
-    const OpenHoleKickTolerance kt = formulas.KickToleranceOfOpenHole(kick, above, 0);
-    const OpenHoleKickTolerance swabbedKt = formulas.KickToleranceOfOpenHole(kick, above, 1);
+    const KickToleranceInputs kick = PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination, pore);
+    const double kickPressure = formulas.KickPressure(holeTvd, mudWeight, in.kickIntensity, kick.poreEmw);
+    const KickTolerance kt = formulas.KickToleranceAtShoe(kick, 0);
+    const KickTolerance swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
     KickToleranceInputs operatorInputs = kick;
     operatorInputs.kickIntensity = operatorIntensity;
-    const OpenHoleKickTolerance operatorKt = formulas.KickToleranceOfOpenHole(operatorInputs, above, 0);
+    const KickTolerance operatorKt = formulas.KickToleranceAtShoe(operatorInputs, 0);
     const double riserMargin = formulas.CalcRiserMargin(holeTvd, in.seaWaterDensity, airGap, waterDepth, mudWeight);
     // The kill sheet weighs the mud up at the decimals it shows, never down,
     // and the schedule pumps that weight (IWCF kill sheet; API RP 59).
@@ -284,39 +267,13 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     for (int col = 1; col < 5; ++col)
         result(3, col, row3[col], needText(row3[col]), text(row3[col]) == ResultText(row3[col], 2));
     // Where the pore pressure raised a kick, the note says so and names the
-    // depth that set it, one sentence for each depth.
+    // depth that set it.
     edits.kickNote.clear();
-    if (depthsKnown) {
-        struct Raised {
-            OpenHolePore pore;
-            bool kickPressure, typed, swabbed, operators;
-        };
-        std::vector<Raised> raised;
-        const auto take = [&](const OpenHolePore& pore, int which) {
-            auto it = std::find_if(raised.begin(), raised.end(),
-                                   [&](const Raised& r) { return r.pore.md == pore.md && r.pore.emw == pore.emw; });
-            if (it == raised.end())
-                it = raised.insert(raised.end(), {pore, false, false, false, false});
-            (which == 0 ? it->kickPressure : which == 1 ? it->typed : which == 2 ? it->swabbed : it->operators) =
-                true;
-        };
-        if (typedKick.poreGoverns)
-            take(GoverningKickPore({}, kick.poreEmw, in.holeMd, above), 0);
-        const OpenHoleKickTolerance* kicks[3] = {&kt, &swabbedKt, &operatorKt};
-        const KickToleranceInputs* inputs[3] = {&kick, &kick, &operatorInputs};
-        for (int i = 0; i < 3; ++i)
-            if (kicks[i]->kickTolerance.poreGoverns)
-                take(GoverningKickPore(*kicks[i], inputs[i]->poreEmw, in.holeMd, above), i + 1);
-        for (const Raised& r : raised) {
-            if (!r.pore.Known())
-                continue;
-            edits.kickNote += (edits.kickNote.empty() ? "" : " ") +
-                              PoreKickNote(r.pore, mudWeight, MudWeightUnitLabel(formulas.m_nMudWeightUnit),
-                                           FormatFixed(r.pore.md, 2) + " " + LengthUnitText(formulas.m_nDepthUnit) +
-                                               " MD",
-                                           RaisedKicksText(r.kickPressure, r.typed, r.swabbed, r.operators));
-        }
-    }
+    if (depthsKnown && (typedKick.poreGoverns || swabbedKick.poreGoverns || operatorKick.poreGoverns))
+        edits.kickNote = PoreKickNote(pore, mudWeight, MudWeightUnitLabel(formulas.m_nMudWeightUnit),
+                                      FormatFixed(pore.md, 2) + " " + LengthUnitText(formulas.m_nDepthUnit) + " MD",
+                                      RaisedKicksText(typedKick.poreGoverns, swabbedKick.poreGoverns,
+                                                      operatorKick.poreGoverns));
     // The three kick tolerance volumes (taken, swabbed and the operator's)
     // are a volume or words: the shoe breaking down first, and a fracture
     // table that stops above the shoe while both depths are known, say so.
@@ -328,13 +285,13 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
         result(5, col, volume.outcome == KickToleranceOutcome::Volume ? volume.volume : kGradientMissing,
                volumeText(volume));
     };
-    volumeResult(0, kt.kickTolerance);
+    volumeResult(0, kt);
     // The kick-tolerance intensity is the largest kick the shoe takes:
     // shown rounded down, never larger than it is.
-    const double intensity = RoundKickToleranceIntensityDown(kt.kickTolerance.intensity);
+    const double intensity = RoundKickToleranceIntensityDown(kt.intensity);
     result(5, 1, intensity, text(intensity));
-    volumeResult(2, swabbedKt.kickTolerance);
-    volumeResult(3, operatorKt.kickTolerance);
+    volumeResult(2, swabbedKt);
+    volumeResult(3, operatorKt);
     edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
                                                                       : text(killMudWeight);
     edits.icp = text(icp);
@@ -566,22 +523,17 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
 
     // Each cell is the panel's kick tolerance for the kick at that depth
     // with that mud: a volume, or the words the panel would show.
-    // Each kick is the panel's: the kick at that depth with the formation
-    // there and the kicks from the depths of the open hole above it whose
-    // pore stands above that mud and the intensity, the smallest governing;
-    // a volume is shown rounded down.
+    // Each kick is worked with at least the largest underbalance of the open
+    // hole down to its depth over that mud, as the panel's is; a volume is
+    // shown rounded down.
     const CWellControl formulas = WellControlFormulas(state.m_units);
     for (const KickDepth& depth : depths) {
         std::vector<std::string> row(kMudWeights + 2);
         row[0] = FormatFixed(depth.md, 2);
-        const std::vector<OpenHoleKickDepth> above = PanelKickDepths(in, &prognosis, depth.md);
-        const double pore = PanelPoreAt(in, &prognosis, depth.md);
+        const OpenHolePore pore = PanelOpenHolePore(in, &prognosis, depth.md);
         for (int i = 0; i < kMudWeights; ++i) {
-            const KickTolerance kt =
-                formulas
-                    .KickToleranceOfOpenHole(PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination, pore),
-                                             above, 0)
-                    .kickTolerance;
+            const KickTolerance kt = formulas.KickToleranceAtShoe(
+                PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination, pore), 0);
             row[static_cast<size_t>(i) + 1] = kt.outcome == KickToleranceOutcome::Volume
                                                   ? FormatFixedDown(kt.volume, 3)
                                                   : KickToleranceText(kt);

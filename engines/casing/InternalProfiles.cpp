@@ -1,6 +1,7 @@
 #include "engines/casing/InternalProfiles.h"
 
 #include "engines/hydraulics/CCasing_Design.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "engines/hydraulics/TubularFormulas.h"
 
 #include <algorithm>
@@ -59,9 +60,10 @@ public:
     void Build(int profile, std::vector<CasingDepthRecord>& records) const;
 
 private:
-    // The formation pressure the kick's columns hang from: the larger of the
-    // pore pressure at the influx and the kick's mud plus the kick
-    // intensity, the one the gas kick takes. The pore pressure alone would
+    // The formation pressure the kick's columns hang from: the kick's mud
+    // plus the kick intensity, raised to the pore pressure at the influx and
+    // to the open hole's highest pore EMW above it where those press with
+    // more, the one the gas kick and the panel take. The pore pressure alone would
     // hang a column too light wherever the mud and the intensity press with
     // more (12.5 ppg mud and 0.5 ppg over a 12.6 ppg pore at 12,000 ft:
     // 0.052 x 13.0 x 12,000 = 8,112 psi, not the pore's 7,862.4).
@@ -329,7 +331,7 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         // Construction, casing design).
         each([&, kickMud = NextSectionMudWeight(w)](CasingDepthRecord& r) {
             const double p = GasKickPressureAt(w.influxTvd, w.kickIntensity, kickMud, w.kickVolume,
-                                               m_in.annularCapacity, r.tvd, w.gasGradient, w.atInflux.porePressure);
+                                               m_in.annularCapacity, r.tvd, w.gasGradient, InfluxFormationPressure());
             SetInside(r, std::isfinite(p) ? p : 0.0, kickMud, "GAS KCIK");
         });
         break;
@@ -471,7 +473,11 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
 double NextSectionMudWeight(const LoadProfileWork& w) { return w.nextMudWeight > 0.0 ? w.nextMudWeight : w.mudWeight; }
 
 double KickFormationPressureAt(const LoadProfileWork& w, double tvd, double porePressure) {
-    return KickFormationPressure(tvd, w.kickIntensity, NextSectionMudWeight(w), porePressure);
+    OpenHolePore pore;
+    pore.Take(w.openHolePoreEmw, 0.0);
+    if (std::isfinite(porePressure) && tvd > 0.0)
+        pore.Take(porePressure / (kInsideHydrostatic * tvd), 0.0);
+    return KickFormationPressure(tvd, NextSectionMudWeight(w), w.kickIntensity, pore.emw);
 }
 
 double AnnulusPressureAtShoe(const LoadProfileWork& w) {

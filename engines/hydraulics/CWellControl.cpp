@@ -110,6 +110,14 @@ double CWellControl::CalcFormationPressure(double trueVerticalDepth, double equi
     return ToPressureUnit(Ppg(equivalentMudWeight) * Feet(trueVerticalDepth) * kWellControlMudGradient);
 }
 
+double CWellControl::KickPressure(double trueVerticalDepth, double mudWeight, double kickIntensity,
+                                  double openHolePoreEmw) const {
+    if (trueVerticalDepth == 0.0 || mudWeight == 0.0)
+        return kWellControlMissing;
+    return ToPressureUnit(
+        KickFormationPressure(Feet(trueVerticalDepth), Ppg(mudWeight), Ppg(kickIntensity), Ppg(openHolePoreEmw)));
+}
+
 double CWellControl::CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth,
                                double safetyMargin) const {
     if (fractureEmw == 0.0 || mudWeight == 0.0 || shoeTrueVerticalDepth < 0.0)
@@ -239,8 +247,10 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     const double kick = Ppg(governing.intensity);
     const double height = (maasp - kick * kWellControlGradient * depth) / column;
     // The kick pressure the panel shows: the formation's, 0.052 psi/ft per
-    // ppg as the pore table gives it.
-    const double formation = (mud + kick) * kWellControlMudGradient * depth;
+    // ppg as the pore table gives it, with at least the open hole's largest
+    // underbalance.
+    const double formation =
+        KickFormationPressure(depth, mud, Ppg(swabbed == 1 ? 0.0 : in.kickIntensity), Ppg(in.poreEmw));
     auto result = [&](Outcome outcome, double volume) {
         return KickTolerance{outcome, volume, intensity, governing.intensity, governing.poreGoverns};
     };
@@ -267,65 +277,3 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     return result(Outcome::Volume, volume);
 }
 
-namespace {
-// How far a kick tolerance limits the kick: a shoe that breaks down first
-// most, then a volume (the smaller the more); every other outcome (no
-// limit, more than the open hole holds, not known) sets none of its own.
-bool LimitsMore(const KickTolerance& a, const KickTolerance& b) {
-    const auto rank = [](const KickTolerance& kt) {
-        switch (kt.outcome) {
-        case KickToleranceOutcome::ShoeBreaksDown: return 0;
-        case KickToleranceOutcome::Volume: return 1;
-        default: return 2;
-        }
-    };
-    if (rank(a) != rank(b))
-        return rank(a) < rank(b);
-    return rank(a) < 2 && a.volume < b.volume;
-}
-} // namespace
-
-OpenHoleKickTolerance CWellControl::KickToleranceOfOpenHole(const KickToleranceInputs& bottom,
-                                                            const std::vector<OpenHoleKickDepth>& above,
-                                                            int swabbed) const {
-    // A kick comes from one depth and presses with the formation there
-    // (Bourgoyne et al., Applied Drilling Engineering, ch. 4 and 7): the
-    // bottom's kick takes the pore pressure at the bottom; a depth above it
-    // whose pore stands above the mud and the intensity gives a kick of its
-    // own, smaller in pressure but larger in intensity, worked at its own
-    // depth. The open hole tolerates the smallest of them.
-    OpenHoleKickTolerance result{KickToleranceAtShoe(bottom, swabbed), -1};
-    const double asked = swabbed == 1 ? 0.0 : bottom.kickIntensity;
-    for (size_t i = 0; i < above.size(); ++i) {
-        const OpenHoleKickDepth& depth = above[i];
-        // A depth that does not press above the mud gives no kick, and one
-        // that does not raise the intensity asked for gives the bottom's
-        // kick higher up, a smaller one.
-        if (!(depth.poreEmw > bottom.mudWeight) ||
-            !GoverningKickIntensity(asked, bottom.mudWeight, depth.poreEmw).poreGoverns)
-            continue;
-        KickToleranceInputs kick = bottom;
-        kick.kickTrueVerticalDepth = depth.trueVerticalDepth;
-        kick.inclination = depth.inclination;
-        kick.poreEmw = depth.poreEmw;
-        kick.openHoleLength = depth.openHoleLength;
-        const KickTolerance kt = KickToleranceAtShoe(kick, swabbed);
-        if (LimitsMore(kt, result.kickTolerance)) {
-            const double intensity = result.kickTolerance.intensity;
-            result = {kt, static_cast<int>(i)};
-            result.kickTolerance.intensity = intensity;
-        }
-    }
-    return result;
-}
-
-OpenHolePore GoverningKickPore(const OpenHoleKickTolerance& kickTolerance, double bottomPoreEmw, double bottomMd,
-                               const std::vector<OpenHoleKickDepth>& above) {
-    OpenHolePore pore;
-    const int governing = kickTolerance.governingDepth;
-    if (governing >= 0 && governing < static_cast<int>(above.size()))
-        pore.Take(above[static_cast<size_t>(governing)].poreEmw, above[static_cast<size_t>(governing)].md);
-    else
-        pore.Take(bottomPoreEmw, bottomMd);
-    return pore;
-}

@@ -9,10 +9,7 @@
 // inclination, mud gradient equal to the influx gradient) the result is not a
 // finite number and the caller shows it as such.
 
-#include "engines/hydraulics/KickIntensity.h"
-
 #include <string>
-#include <vector>
 
 // What a kick tolerance volume of zero or less is shown as: the shoe
 // fractures before a kick of the intensity can be shut in.
@@ -78,30 +75,6 @@ struct KickToleranceInputs {
     double poreEmw = 0.0;
 };
 
-// A depth of the open hole above its bottom that a kick may come from: its
-// MD, TVD and inclination, the pore EMW there and the length of open hole
-// from the shoe down to it (0 when not known).
-struct OpenHoleKickDepth {
-    double md = 0.0;
-    double trueVerticalDepth = 0.0;
-    double inclination = 0.0;
-    double poreEmw = 0.0;
-    double openHoleLength = 0.0;
-};
-
-// The kick tolerance of an open hole and where the kick that sets it comes
-// from: -1 for the bottom, else the index of the depth above it.
-struct OpenHoleKickTolerance {
-    KickTolerance kickTolerance;
-    int governingDepth = -1;
-};
-
-// Where the pore pressure set the kick of an open hole's kick tolerance:
-// the pore EMW and MD of the depth it came from (the bottom's, given, or
-// the depth above it that governs).
-OpenHolePore GoverningKickPore(const OpenHoleKickTolerance& kickTolerance, double bottomPoreEmw, double bottomMd,
-                               const std::vector<OpenHoleKickDepth>& above);
-
 // A kick tolerance as shown: the volume with two decimals, rounded down
 // (the largest kick the shoe takes is never shown larger), or words.
 std::string KickToleranceText(const KickTolerance& kickTolerance);
@@ -139,6 +112,13 @@ public:
     // (the kick pressure: the formation a kick comes from); -999.25 when
     // the depth or the EMW is 0.
     double CalcFormationPressure(double trueVerticalDepth, double equivalentMudWeight) const;
+    // The kick pressure of a kick at the open hole's bottom, in this
+    // object's units: the formation pressure the kick intensity asked for
+    // gives over the mud, raised to the open hole's highest pore EMW where
+    // that stands above it (KickFormationPressure); -999.25 when the depth
+    // or the mud weight is 0.
+    double KickPressure(double trueVerticalDepth, double mudWeight, double kickIntensity,
+                        double openHolePoreEmw) const;
     // -999.25 when the fracture EMW or the mud weight is 0 or the depth
     // negative; the safety margin is in the pressure unit.
     double CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth, double safetyMargin) const;
@@ -177,17 +157,6 @@ public:
     // well-control panel, the casing program and the kick-tolerance
     // sensitivity.
     KickTolerance KickToleranceAtShoe(const KickToleranceInputs& inputs, int swabbed) const;
-    // The kick tolerance of the open hole from the shoe down to the kick's
-    // depth: the kick at the bottom (the inputs, their pore EMW the pore
-    // at the bottom) and, from each depth above it whose pore EMW stands
-    // above the mud and the intensity asked for, the kick that depth gives,
-    // at its own TVD and inclination; the smallest volume governs. Each
-    // kick presses with its own formation pressure, the larger of the pore
-    // pressure where it comes from and the mud plus the intensity: no
-    // pressure of one depth is carried to another. The kick-tolerance
-    // intensity is the bottom's.
-    OpenHoleKickTolerance KickToleranceOfOpenHole(const KickToleranceInputs& bottom,
-                                                  const std::vector<OpenHoleKickDepth>& above, int swabbed) const;
 
     int m_nMudWeightUnit = 1; // 1 ppg, 2 sg, 3 psi/ft, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
     int m_nDepthUnit = 1;     // 1 ft, 2 US ft, 3 m

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/SafeRounding.h"
+#include "base/Units.h"
 
 #include <cmath>
 #include <vector>
@@ -17,6 +18,11 @@ GoverningKick GoverningKickIntensity(double intensity, double mudWeight, double 
     return {intensity, false};
 }
 
+double KickFormationPressure(double tvd, double mudWeight, double kickIntensity, double openHolePoreEmw) {
+    const GoverningKick kick = GoverningKickIntensity(kickIntensity, mudWeight, openHolePoreEmw);
+    return Units::kPsiPerFootPerPpg * (mudWeight + kick.intensity) * tvd;
+}
+
 void OpenHolePore::Take(double otherEmw, double otherMd) {
     if (!std::isfinite(otherEmw) || !(otherEmw > 0.0) || otherEmw == kPrognosisMissing)
         return;
@@ -26,32 +32,19 @@ void OpenHolePore::Take(double otherEmw, double otherMd) {
     }
 }
 
-std::vector<PrognosisPoint> OpenHolePorePoints(const PressurePrognosis& prognosis, double shoeMd, double kickMd) {
-    std::vector<PrognosisPoint> points;
+OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double shoeMd, double kickMd) {
+    OpenHolePore highest;
     if (!std::isfinite(shoeMd) || !std::isfinite(kickMd))
-        return points;
-    const auto tvdAt = [&](double md) {
-        double tvd = 0.0;
-        return prognosis.Path().TvdAt(md, tvd) ? tvd : prognosis.Path().Vertical() ? md : 0.0;
-    };
+        return highest;
     // The shoe stands in the formation the open hole exposes: at a step
     // there, the deeper row.
-    points.push_back({shoeMd, tvdAt(shoeMd), prognosis.PoreAtMd(shoeMd, PrognosisSide::OpenHole)});
+    highest.Take(prognosis.PoreAtMd(shoeMd, PrognosisSide::OpenHole), shoeMd);
     // Straight between its points, the curve is highest at one of them:
     // every row, both sides of a step, and every bend where a table typed
     // by TVD follows a curving hole.
     for (const PrognosisPoint& point : prognosis.AlongHole(PressurePrognosis::Curve::Pore, shoeMd, kickMd))
         if (point.md > shoeMd)
-            points.push_back({point.md, tvdAt(point.md), point.emw});
-    return points;
-}
-
-OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double shoeMd, double kickMd) {
-    OpenHolePore highest;
-    if (!std::isfinite(shoeMd) || !std::isfinite(kickMd))
-        return highest;
-    for (const PrognosisPoint& point : OpenHolePorePoints(prognosis, shoeMd, kickMd))
-        highest.Take(point.emw, point.md);
+            highest.Take(point.emw, point.md);
     highest.Take(prognosis.PoreAtMd(kickMd, PrognosisSide::OpenHole), kickMd);
     return highest;
 }

@@ -18,7 +18,6 @@
 #include "engines/hydraulics/PressurePrognosis.h"
 
 #include <string>
-#include <vector>
 
 // The intensity a kick is worked with, and whether the pore pressure set it.
 struct GoverningKick {
@@ -30,6 +29,19 @@ struct GoverningKick {
 // weight. A pore EMW that is no number, or not above 0, is no pressure and
 // leaves the intensity asked for.
 GoverningKick GoverningKickIntensity(double intensity, double mudWeight, double poreEmw);
+
+// The formation pressure (psi) of a kick taken at the bottom of an open
+// hole, at `tvd` (ft), with `mudWeight` and the intensity asked for (ppg):
+// the intensity is at least the open hole's largest underbalance, its
+// highest pore EMW `openHolePoreEmw` (ppg, the bottom's own included) less
+// the mud, so the formation presses with
+//   0.052 x max(MW + KI, highest pore EMW of the open hole) x TVD
+// (Rabia, Well Engineering and Construction, kick tolerance: the kick
+// intensity covers the largest underbalance expected in the section and the
+// kick is taken at the section's bottom). The one kick pressure of the
+// program: the well-control panel's kick pressure and every kick tolerance,
+// the casing program's KT and the casing loads' kicks all take it.
+double KickFormationPressure(double tvd, double mudWeight, double kickIntensity, double openHolePoreEmw);
 
 // The highest pore EMW of an open hole and the MD it stands at (the
 // shallowest of equal ones); emw is kPrognosisMissing when no depth of it
@@ -48,13 +60,6 @@ struct OpenHolePore {
 // (the shoe's too), every row and bend of the curve between, so that the
 // highest EMW of the piecewise-straight curve is found.
 OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double shoeMd, double kickMd);
-
-// The depths of an open hole above a kick at `kickMd` that a kick of their
-// own may come from: the shoe (on the open hole's side of a step) and every
-// row and bend of the pore curve below it down to `kickMd` (a step there
-// its side above), each with its
-// MD, TVD (0 where the path does not reach it) and pore EMW.
-std::vector<PrognosisPoint> OpenHolePorePoints(const PressurePrognosis& prognosis, double shoeMd, double kickMd);
 
 // What a kick worked with the pore's intensity says, naming the depth that
 // set it: "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above

@@ -164,34 +164,32 @@ TEST(KickIntensityAgreement, ThePanelTheCasingProgramAndTheCasingLoadsTakeOneKic
     }
 }
 
-TEST(KickIntensityAgreement, AHigherPoreAboveTheBottomIsAKickOfItsOwnInEveryWindow) {
+TEST(KickIntensityAgreement, AHigherPoreAboveTheBottomRaisesTheKickAtTheBottomInEveryWindow) {
     // Drilled to 11,000 ft with 12.0 ppg: pore 8.6, 13.0 and 12.3 ppg at
     // 6,000, 10,000 and 11,000 ft, fracture 16.0 and 17.0 ppg at 6,000 and
-    // 11,000 ft. The kick at the bottom presses with the larger of its own
-    // 12.3 ppg and the mud plus the 0.5 typed: 0.052 x 12.5 x 11,000 =
-    // 7,150.00 psi, in the panel, the casing program and the loads alike
-    // (the loads' search takes it there: 0.052 x 13.0 x 10,000 = 6,760 psi
-    // is less). The 13.0 ppg of 10,000 ft carried to 11,000 ft was 7,436.00
-    // psi in the panel and the casing program, a pressure no formation of
-    // the hole has.
+    // 11,000 ft. The kick is taken at the open hole's bottom with at least
+    // the open hole's largest underbalance, 13.0 - 12.0 = 1.0 ppg over the
+    // 0.5 typed (Rabia, Well Engineering and Construction, kick tolerance):
+    // 0.052 x 13.0 x 11,000 = 7,436.00 psi in the panel, the casing program
+    // and the loads alike. The loads' search for the influx takes it at the
+    // bottom: 0.052 x 13.0 x 10,000 = 6,760 psi at 10,000 ft is less. The
+    // bottom's own formation, 0.052 x 12.5 x 11,000 = 7,150.00 psi, was the
+    // loads' gas kick, a load too small.
     // Kick tolerance (Bourgoyne et al., ch. 4; Boyle's law on absolute
     // pressures): MAASP = 4.0 x 0.0519 x 6,000 = 1,245.6 psi, a = 12.0 x
     // 0.0519 - 0.11 = 0.5128 psi/ft, Ps + 14.696 = 4,997.096 psia, C =
-    // 0.0259253 bbl/ft.
-    //   The kick at the bottom (0.5): H = (1,245.6 - 285.45) / 0.5128 =
-    //   1,872.37 ft, V2 = 48.54 x 4,997.096 / 7,164.696 = 33.86 bbl.
-    //   The kick from 10,000 ft (1.0 ppg): H = (1,245.6 - 519.0) / 0.5128 =
-    //   1,416.93 ft, V1 = 36.73 bbl, V2 = 36.73 x 4,997.096 / 6,774.696 =
-    //   27.09 bbl: it governs, in the panel and the casing program alike.
+    // 0.0259253 bbl/ft: H = (1,245.6 - 1.0 x 0.0519 x 11,000) / 0.5128 =
+    // 1,315.72 ft, V1 = 34.110 bbl, V2 = 34.110 x 4,997.096 / 7,450.696 =
+    // 22.877 bbl, shown 22.87.
     const OneKick kick = WorkOneKick(12.0, "11000", "6000|||8.6|NO$10000|||13.0|NO$11000|||12.3|NO$||||#",
                                      "6000|||16.0$11000|||17.0$|||#");
-    EXPECT_EQ(kick.panelKickPressure, "7150.00");
-    EXPECT_EQ(kick.panelKickEmw, "12.50");
-    EXPECT_EQ(kick.panelKt, "27.09");
+    EXPECT_EQ(kick.panelKickPressure, "7436.00");
+    EXPECT_EQ(kick.panelKickEmw, "13.00");
+    EXPECT_EQ(kick.panelKt, "22.87");
     EXPECT_EQ(kick.programKt, kick.panelKt);
     EXPECT_NE(kick.panelNote.find("13.00 ppg at 10000.00 ft MD"), std::string::npos) << kick.panelNote;
     EXPECT_NE(kick.programNote.find("13.00 ppg at 10000.00 ft MD"), std::string::npos) << kick.programNote;
     EXPECT_NEAR(kick.influxTvd, 11000.0, 1e-6);
-    EXPECT_NEAR(kick.loadFormation, 7150.0, 1e-6);
+    EXPECT_NEAR(kick.loadFormation, 7436.0, 1e-6);
     EXPECT_EQ(FormatFixed(kick.loadFormation, 2), kick.panelKickPressure);
 }

@@ -7,6 +7,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "engines/casing/InternalProfiles.h"
 #include "tests/casing/CasingModelFixture.h"
 #include "tests/casing/CasingTestProject.h"
 #include "tests/casing/TextbookUnits.h"
@@ -98,14 +99,15 @@ TEST_F(SteppedProgram, TheShoeReadsTheOpenHolesSideOfAStep) {
 // vertical well, the 9 5/8 in shoe at 8,000 ft, the next at 12,000 ft drilled
 // with 11.0 ppg mud. Pore 9.0 ppg at 2,000 ft, 9.5 at 8,000, 10.0 at 10,000
 // ft where a formation top steps it to 14.0, then 10.0 again at 12,000 ft,
-// typed by TVD. The formation pressure the kick takes at a depth is the
-// larger of the pore pressure and the next mud plus the kick intensity,
-// 0.052 x 11.5 x d (Bourgoyne et al., Applied Drilling Engineering ch. 7):
-// at the step, in the open hole, the deeper row: 0.052 x 14.0 x 10,000 =
-// 7,280 psi, the highest (100 ft below it 0.052 x 13.8 x 10,100 =
-// 7,247.76 psi; at 12,000 ft the mud's 7,176 psi). Read on the row above
-// the step the 10,000 ft depth gave only the mud's 5,980 psi and the kick
-// went 100 ft down.
+// typed by TVD. The kick at a depth is taken with at least the largest
+// underbalance of the open hole down to it (Rabia, Well Engineering and
+// Construction, kick tolerance; Bourgoyne et al., Applied Drilling
+// Engineering ch. 7): 0.052 x max(11.5, highest pore EMW above) x d. The
+// step is read on its deeper side, 14.0 ppg at 10,000 ft: 0.052 x 14.0 x
+// 10,000 = 7,280 psi there, and the bottom's kick 0.052 x 14.0 x 12,000 =
+// 8,736 psi, the highest, at 12,000 ft. Read on the row above the step the
+// open hole's highest pore would be the 13.8 ppg 100 ft below it: 0.052 x
+// 13.8 x 12,000 = 8,611.2 psi, 124.8 psi light.
 struct SteppedInflux : CasingModelFixture {
     void Open(bool inMetric) {
         metric = inMetric;
@@ -125,20 +127,20 @@ struct SteppedInflux : CasingModelFixture {
     }
 };
 
-TEST_F(SteppedInflux, TheKickIsTakenAtTheStepOnItsDeeperSide) {
-    EXPECT_NEAR(0.052 * 14.0 * 10000.0, 7280.0, 1e-9);
-    EXPECT_NEAR(0.052 * 13.8 * 10100.0, 7247.76, 1e-9);
+TEST_F(SteppedInflux, TheKickAtTheBottomTakesTheStepOnItsDeeperSide) {
     const struct {
         bool metric;
         const char* note;
     } cases[] = {
-        {false, "influx at 10,000 ft MD, 10,000 ft TVD: the highest formation pressure below the shoe"},
-        {true, "influx at 3,048 m MD, 3,048 m TVD: the highest formation pressure below the shoe"},
+        {false, "influx at 12,000 ft MD, 12,000 ft TVD: the highest formation pressure below the shoe"},
+        {true, "influx at 3,658 m MD, 3,658 m TVD: the highest formation pressure below the shoe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         Open(c.metric);
         EXPECT_EQ(GasKickInfluxNote(), c.note);
+        const LoadProfileWork& w = model->m_profileWork;
+        EXPECT_NEAR(KickFormationPressureAt(w, w.influxTvd, w.atInflux.porePressure), 8736.0, 0.01);
     }
 }
 

@@ -528,18 +528,20 @@ TEST_F(CasingEditing, AShoesKickToleranceTakesAtLeastThePoreOfTheOpenHoleBelowIt
     }
 }
 
-TEST_F(CasingEditing, AShoesKickIsWorkedWithTheFormationItComesFromAndItsPoreShownRoundedUp) {
+TEST_F(CasingEditing, AShoesKickTakesTheOpenHolesLargestUnderbalanceAtTheBottomAndItsPoreShownRoundedUp) {
     // The shoe at 6,000 ft under 16.0 ppg, the next section to 11,000 ft
     // with 12.0 ppg mud; pore 9.0, 13.0 and 12.3 ppg at 6,000, 10,000 and
     // 11,000 ft; 0.0291 bbl/ft, 0.10 psi/ft, kick intensity 0.5, no margin.
-    // The kick at 11,000 ft presses with its own formation, 0.052 x 12.5 x
-    // 11,000 = 7,150 psi (as the loads' gas kick), not the 13.0 ppg of
-    // 10,000 ft carried down (7,436). By hand (Bourgoyne et al., ch. 4):
-    // MAASP = 4.0 x 0.0519 x 6,000 = 1,245.6 psi, a = 0.5228 psi/ft, Ps +
-    // 14.696 = 4,997.096 psia; the kick at the bottom: H = 1,836.55 ft, V2 =
-    // 53.44 x 4,997.096 / 7,164.696 = 37.27 bbl; the kick from 10,000 ft
-    // (1.0 ppg): H = (1,245.6 - 519.0) / 0.5228 = 1,389.82 ft, V2 = 40.44 x
-    // 4,997.096 / 6,774.696 = 29.83 bbl, which governs.
+    // The kick is taken at 11,000 ft with at least the open hole's largest
+    // underbalance, 13.0 - 12.0 = 1.0 ppg (Rabia, Well Engineering and
+    // Construction, kick tolerance): it presses with 0.052 x 13.0 x 11,000
+    // = 7,436 psi, as the panel's and the loads' gas kick. By hand
+    // (Bourgoyne et al., ch. 4): MAASP = 4.0 x 0.0519 x 6,000 = 1,245.6
+    // psi, a = 0.5228 psi/ft, Ps + 14.696 = 4,997.096 psia; H = (1,245.6 -
+    // 1.0 x 0.0519 x 11,000) / 0.5228 = 1,290.55 ft, V1 = 37.555 bbl, V2 =
+    // 37.555 x 4,997.096 / 7,450.696 = 25.1877 bbl, shown 25.18 (the
+    // bottom's own 7,150 psi with the 10,000 ft kick worked apart gave
+    // 29.83, a kick tolerance too large).
     // The Pore column is what the mud must reach: 12.3001 ppg at the row's
     // depth shows 12.301 (to nearest 12.300).
     doc->m_pressureGradients.m_bDepthByMd = 1;
@@ -550,7 +552,7 @@ TEST_F(CasingEditing, AShoesKickIsWorkedWithTheFormationItComesFromAndItsPoreSho
     KickToleranceProgram("11000");
     Type(2, Col::m_nColMW, "12.0");
     EXPECT_EQ(Cell(2, Col::m_nColPore), "12.301");
-    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "29.83");
+    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "25.18");
     EXPECT_EQ(model->m_strKickNote,
               "Pore pressure 13.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 12.00 ppg mud: the KT volume of "
               "casing row 1 takes a kick intensity of at least 1.00 ppg.");

@@ -11,7 +11,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CWellControl.h"
 #include "engines/hydraulics/PressurePrognosis.h"
-#include "engines/hydraulics/TubularFormulas.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
@@ -1320,29 +1320,26 @@ TEST(WellControlPanelTest, TheKickToleranceIntensityShowsItsFloorWhereThePitGain
     }
 }
 
-TEST(WellControlStateTest, AKickIsWorkedWithTheFormationItComesFrom) {
+TEST(WellControlStateTest, TheKickAtTheBottomTakesTheOpenHolesLargestUnderbalance) {
     // A vertical well cased to 6,000 ft (pore 9.0, fracture 16.0 ppg) and
     // drilled to 11,000 ft, the pore 13.0 ppg at 10,000 ft and 12.3 ppg at
     // 11,000 ft; 12.0 ppg mud, 0.5 ppg of kick intensity, 0.10 psi/ft of
     // gas, 0.0291 bbl/ft of annulus, no safety margin.
-    //   The kick at the bottom presses with the larger of its own pore and
-    //   the mud plus the intensity: 0.052 x 12.5 x 11,000 = 7,150.00 psi, as
-    //   the casing loads' gas kick takes it (12.5 ppg). The 13.0 ppg of
-    //   10,000 ft carried to 11,000 ft gave 7,436.00, a pressure no
-    //   formation of the hole has.
+    //   The kick is taken at the open hole's bottom with an intensity of at
+    //   least the open hole's largest underbalance, 13.0 - 12.0 = 1.0 ppg
+    //   (Rabia, Well Engineering and Construction, kick tolerance): the
+    //   kick pressure is 0.052 x 13.0 x 11,000 = 7,436.00 psi, not the
+    //   bottom's own 0.052 x max(12.3, 12.5) x 11,000 = 7,150.00.
     //   MAASP = 4.0 x 0.0519 x 6,000 = 1,245.6 psi; a = 12.0 x 0.0519 - 0.10
     //   = 0.5228 psi/ft; Ps + 14.696 = 1,245.6 + 0.6228 x 6,000 + 14.696 =
     //   4,997.096 psia (Bourgoyne et al., ch. 4; Boyle's law absolute).
-    //   The kick at the bottom (0.5): H = (1,245.6 - 0.5 x 0.0519 x 11,000)
-    //   / 0.5228 = 1,836.55 ft, V1 = 53.44 bbl, V2 = 53.44 x 4,997.096 /
-    //   (7,150 + 14.696) = 37.27 bbl.
-    //   The kick from 10,000 ft (1.0 ppg over the mud): H = (1,245.6 -
-    //   519.0) / 0.5228 = 1,389.82 ft, V1 = 40.44 bbl, V2 = 40.44 x
-    //   4,997.096 / (6,760 + 14.696) = 29.83 bbl: the smaller, so the kick
-    //   tolerance; the swabbed one and the operator's (0.3 and MW - PP =
-    //   -0.3 at the bottom, raised to its 0.3: 42.38 bbl) take it too.
-    //   Carried to the bottom, 1.0 ppg gave 25.18 bbl, a kick that cannot
-    //   come.
+    //   H = (1,245.6 - 1.0 x 0.0519 x 11,000) / 0.5228 = 674.7 / 0.5228 =
+    //   1,290.55 ft, V1 = 1,290.55 x 0.0291 = 37.555 bbl at the bottom, V2
+    //   = 37.555 x 4,997.096 / (7,436 + 14.696) = 25.1877 bbl below the
+    //   shoe: 25.18 shown. The swabbed kick (0) and the operator's (MW - PP
+    //   = -0.3 at the bottom) are raised to the same 1.0 ppg: 25.18 too.
+    //   The bottom's own formation with the 13.0 ppg kick of 10,000 ft
+    //   worked apart gave 29.83 bbl, a kick tolerance too large.
     PanelProject p;
     p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 2, "6000");
     p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "11000");
@@ -1354,24 +1351,25 @@ TEST(WellControlStateTest, AKickIsWorkedWithTheFormationItComesFrom) {
     p.state.m_wellControlGrid.SetTypedText(1, 0, "0.10");
     p.state.m_wellControlGrid.SetTypedText(1, 4, "0.0291");
     AfterWellControlEdit(p.state);
-    EXPECT_EQ(p.Cell(3, 3), "7150.00") << "kick pressure";
-    EXPECT_EQ(p.Cell(3, 4), "12.50") << "kick EMW";
-    EXPECT_EQ(p.Cell(5, 0), "29.83") << "kick tolerance";
-    EXPECT_EQ(p.Cell(5, 2), "29.83") << "swabbed";
-    EXPECT_EQ(p.Cell(5, 3), "29.83") << "operator's";
+    EXPECT_EQ(p.Cell(3, 3), "7436.00") << "kick pressure";
+    EXPECT_EQ(p.Cell(3, 4), "13.00") << "kick EMW";
+    EXPECT_EQ(p.Cell(5, 0), "25.18") << "kick tolerance";
+    EXPECT_EQ(p.Cell(5, 2), "25.18") << "swabbed";
+    EXPECT_EQ(p.Cell(5, 3), "25.18") << "operator's";
     EXPECT_EQ(p.state.m_strKickNote,
-              "Pore pressure 13.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 12.00 ppg mud: the kick tolerance, "
-              "the swabbed kick tolerance and the operator's kick tolerance take a kick intensity of at least 1.00 "
-              "ppg.");
-    // The casing loads' kick at the same depth: one formation pressure.
-    EXPECT_NEAR(KickFormationPressure(11000.0, 0.5, 12.0, 0.052 * 12.3 * 11000.0), 7150.0, 1e-9);
+              "Pore pressure 13.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 12.00 ppg mud: the kick pressure, "
+              "the kick tolerance, the swabbed kick tolerance and the operator's kick tolerance take a kick "
+              "intensity of at least 1.00 ppg.");
+    // The casing loads take their kick at the bottom from the same function:
+    // one formation pressure.
+    EXPECT_NEAR(KickFormationPressure(11000.0, 12.0, 0.5, 13.0), 7436.0, 1e-9);
     // The sensitivity's row at the open hole with the panel's mud is the
     // panel's kick tolerance, written with three decimals rounded down.
     bool found = false;
     for (const std::vector<std::string>& row : KtSensitivityTable(p.state))
         if (row[0] == "11000.00") {
             found = true;
-            EXPECT_EQ(row[3], "29.831");
+            EXPECT_EQ(row[3], "25.187");
         }
     EXPECT_TRUE(found);
 }

@@ -236,6 +236,49 @@ TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud)
     }
 }
 
+// A kick at the bottom of an open hole whose highest pore stands above it:
+// the influx at 8,000 ft where the pore is 12.0 ppg (4,992 psi), 13.0 ppg
+// higher up the open hole, the next section's 12.0 ppg mud and 0.5 ppg of
+// kick intensity. The kick is taken with at least the open hole's largest
+// underbalance, 1.0 ppg (Rabia, Well Engineering and Construction, kick
+// tolerance): Pf = 0.052 x 13.0 x 8,000 = 5,408 psi for every kick load,
+// as the well-control panel takes it (the bottom's own formation,
+// 0.052 x 12.5 x 8,000 = 5,200 psi, is 208 psi light). Ideal gas at 0.1
+// psi/ft, interface 3,000 ft, shoe 5,000 ft (fracture 14 ppg: 3,640 psi).
+//  - Gas over mud, 100 % evacuation: X = 5,408 - 0.624 x 3,000 = 3,536 at
+//    the shoe (below 3,640), 2,000 ft 3,536 - 0.1 x 3,000 = 3,236.
+//  - Displacement to gas, not limited: the shoe 5,408 - 0.1 x 3,000 =
+//    5,108, 2,000 ft 5,108 - 0.1 x 2,000 - 0.624 x 1,000 = 4,284.
+//  - Gas kick, 50 bbl in 0.0702 bbl/ft (h = 712.25 ft), Gm = 0.624 psi/ft,
+//    at 2,500 ft: B = 5,422.696 - 0.624 x 5,500 = 1,990.696, Gm (Pf + a) h
+//    = 2,410,087, Px = 995.348 + sqrt(990,718 + 2,410,087) - 14.696 =
+//    2,824.78 psi (2,640.78 from 5,200).
+TEST(InternalProfilesTest, EveryKickLoadTakesTheOpenHolesLargestUnderbalanceAtTheBottom) {
+    struct Case {
+        int profile;
+        bool limit;
+        double md, pressure, tolerance;
+    } cases[] = {
+        {12, true, 5000.0, 3536.0, 1e-9}, {12, true, 2000.0, 3236.0, 1e-9}, {2, false, 5000.0, 5108.0, 1e-9},
+        {2, false, 2000.0, 4284.0, 1e-9}, {5, true, 2500.0, 2824.78, 0.01},
+    };
+    for (const Case& c : cases) {
+        LoadProfileWork w = InsideWork();
+        w.nextMudWeight = 12.0;
+        w.gasMudInterfaceMd = 3000.0;
+        w.limitToFracAtShoe = c.limit ? 1 : 0;
+        w.atShoe.fracEmw = 14.0;
+        w.atShoe.fracPressure = 0.052 * 14.0 * 5000.0;
+        w.atInflux.poreEmw = 12.0;
+        w.atInflux.porePressure = 4992.0;
+        w.openHolePoreEmw = 13.0;
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(c.profile, {.work = w, .annularCapacity = 0.0702, .realGas = false}, records);
+        EXPECT_NEAR(InsideAt(records, c.md).internalPressure, c.pressure, c.tolerance)
+            << c.profile << " at " << c.md;
+    }
+}
+
 // An independent column for the displacement to gas (profile 2), the gas
 // over mud (profile 12) and the fracture at the shoe with gas above it
 // (profile 4, all gas from the shoe's fracture pressure) of the InsideWork

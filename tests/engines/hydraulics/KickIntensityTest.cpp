@@ -66,6 +66,26 @@ TEST(KickIntensityTest, TheLargerOfTheIntensityAskedForAndThePoreOverTheMud) {
     }
 }
 
+TEST(KickIntensityTest, TheKickAtTheBottomPressesWithTheOpenHolesLargestUnderbalance) {
+    // 0.052 x max(MW + KI, highest pore EMW of the open hole) x TVD (Rabia,
+    // Well Engineering and Construction, kick tolerance), by hand:
+    struct Case {
+        const char* name;
+        double tvd, mud, asked, openHolePore;
+        double pressure;
+    } cases[] = {
+        {"13.0 ppg above the bottom over 12.0 + 0.5: 0.052 x 13.0 x 11,000", 11000.0, 12.0, 0.5, 13.0, 7436.0},
+        {"12.3 ppg under 12.0 + 0.5: 0.052 x 12.5 x 11,000", 11000.0, 12.0, 0.5, 12.3, 7150.0},
+        {"swabbed (0) under a 12.6 ppg pore: 0.052 x 12.6 x 12,000", 12000.0, 12.5, 0.0, 12.6, 7862.4},
+        {"no pore known: 0.052 x 11.5 x 10,000", 10000.0, 11.0, 0.5, kPrognosisMissing, 5980.0},
+        {"a pore that is no number: the same", 10000.0, 11.0, 0.5, std::nan(""), 5980.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(KickFormationPressure(c.tvd, c.mud, c.asked, c.openHolePore), c.pressure, 1e-9);
+    }
+}
+
 TEST(KickIntensityTest, TheHighestPoreOfTheOpenHoleIsFoundAlongIt) {
     const SurveyTable vertical{{"", "MD", "Inc", "Azi", "TVD", "N", "E"}};
     // By MD, vertical: a pressured zone of 13.0 ppg at 7,000 ft between
