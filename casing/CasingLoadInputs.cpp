@@ -8,6 +8,7 @@
 #include "engines/casing/ExternalProfiles.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/casing/InternalProfiles.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "platform/grid/GridRows.h"
 
 #include <algorithm>
@@ -208,6 +209,12 @@ void CasingProgramModel::ReadLoadInputs() {
         w.atInflux.porePressure = defaultInflux.porePressure;
         w.atInflux.poreEmw = defaultInflux.poreEmw;
     }
+    // The kick at the influx is taken with at least the largest
+    // underbalance of the open hole from the shoe down to it, as the panel
+    // and the casing program take the kick at the open hole's bottom.
+    const OpenHolePore openHolePore =
+        HighestPoreInOpenHole(Prognosis(), w.shoeMd / dFactor, w.influxMd / dFactor);
+    w.openHolePoreEmw = openHolePore.Known() ? openHolePore.emw * mwFactor : 0.0;
     w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor, TablesTypedByTvd(),
                                     openHole);
     w.atPerforation = PorePressuresAt(m_poreTable, m_fracTable, w.perforationMd, w.perforationTvd, dFactor, mwFactor, TablesTypedByTvd());
@@ -221,12 +228,13 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
     // below it all the same) down to the next shoe, or to the deepest point
     // of the pore table when no string follows; of equal pressures the
     // shallowest. The depth is chosen by the formation pressure the kick
-    // load takes there, in psi, not as an EMW: the larger of the pore
-    // pressure and the next section's mud plus the kick intensity
-    // (Bourgoyne et al., Applied Drilling Engineering ch. 7), so a pore
-    // pressure the deeper hole's mud outweighs does not draw the kick up to
-    // a lighter load. The rows, the two ends and a point every 100 ft cover
-    // the highest value.
+    // load takes there, in psi, not as an EMW: the next section's mud plus
+    // the kick intensity, raised to the pore pressure there and to the
+    // highest pore EMW of the open hole above it (Bourgoyne et al., Applied
+    // Drilling Engineering ch. 7; Rabia, Well Engineering and Construction,
+    // kick tolerance), so a pore pressure the deeper hole's mud outweighs
+    // does not draw the kick up to a lighter load. The rows, the two ends
+    // and a point every 100 ft cover the highest value.
     LoadProfileWork& w = m_profileWork;
     const double dFactor = m_unitFactors[m_nFactorDepth];
     const double mwFactor = m_unitFactors[m_nFactorMudWeight];
@@ -254,6 +262,11 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
     w.influxTvd = w.shoeTvd;
     w.atInflux = PoreFracturePressures{};
     double highest = std::numeric_limits<double>::lowest();
+    // Each depth's kick takes at least the largest underbalance of the open
+    // hole from the shoe down to it: its highest pore EMW, the curve being
+    // highest at one of the depths walked.
+    OpenHolePore openHolePore;
+    openHolePore.Take(prognosis.PoreAtMd(from, PrognosisSide::OpenHole), from);
     for (double md : candidates) {
         if (md <= from || md > to)
             continue;
@@ -263,6 +276,8 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
         const double emw = prognosis.AtDepth(PressurePrognosis::Curve::Pore, md, tvd / dFactor, PrognosisSide::OpenHole);
         if (emw == m_dNullValue)
             continue;
+        openHolePore.Take(emw, md);
+        w.openHolePoreEmw = openHolePore.emw * mwFactor;
         const double pressure = 0.052 * emw * mwFactor * tvd;
         const double formation = KickFormationPressureAt(w, tvd, pressure);
         if (formation > highest) {

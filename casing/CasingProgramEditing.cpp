@@ -274,10 +274,10 @@ void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& pro
     kick.annularCapacity = capacity;
     kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
     kick.pitGain = kickVolume;
-    // The kick is worked with at least the intensity the open hole's pore
-    // pressure gives over this row's mud, as the panel's is: the Pore column
-    // at the shoe and at the row's depth and, while it follows the pore
-    // table, every depth of the table between.
+    // The kick at the row's depth is worked with at least the open hole's
+    // largest underbalance over this row's mud, as the panel's is: the
+    // highest of the Pore column at the shoe and at the row's depth and,
+    // while it follows the pore table, every depth of the table between.
     const double shoeMd = CellNumber(grid, r - 1, m_nColMD), md = CellNumber(grid, r, m_nColMD);
     OpenHolePore pore;
     pore.Take(CellNumber(grid, r - 1, m_nColPore), shoeMd);
@@ -336,9 +336,11 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
             return tvdKnown ? prognosis.AtDepth(curve, md, tvd, PrognosisSide::OpenHole)
                             : prognosis.AtMd(curve, md, PrognosisSide::OpenHole);
         };
+        // The pore EMW is what the mud must reach: shown rounded up, worked
+        // as it is.
         if (m_bInterpFracPore == 1) {
             const double pore = emwAt(PressurePrognosis::Curve::Pore);
-            grid.SetValueMatrix(r, m_nColPore, pore, FormatFixed(pore, 3));
+            grid.SetValueMatrix(r, m_nColPore, pore, FormatFixedUp(pore, 3));
         }
         // The fracture EMW is a limit the mud stays under: shown rounded
         // down, worked as it is.

@@ -35,11 +35,24 @@ std::string PositiveText(double value) {
     return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string("0.0");
 }
 
+// How a derived figure is shown at its decimals: to nearest, or on its
+// safe side (up for what the mud or the wellhead must reach, down for a
+// limit to stay under).
+enum class Shown { Nearest, Up, Down };
+std::string ShownText(double value, int decimals, Shown shown) {
+    switch (shown) {
+    case Shown::Up: return FormatFixedUp(value, decimals);
+    case Shown::Down: return FormatFixedDown(value, decimals);
+    case Shown::Nearest: break;
+    }
+    return FormatFixed(value, decimals);
+}
+
 // A derived depth-table value: shown "%.2f" with the value itself kept
 // behind the text for the formulas; "0.0" when there is none.
-void SetPositiveValue(GridModel& grid, int row, int col, double value, bool limit = false) {
+void SetPositiveValue(GridModel& grid, int row, int col, double value, Shown shown = Shown::Nearest) {
     if (std::isfinite(value) && value > 0.0)
-        grid.SetValueMatrix(row, col, value, limit ? FormatFixedDown(value, 2) : FormatFixed(value, 2));
+        grid.SetValueMatrix(row, col, value, ShownText(value, 2, shown));
     else
         grid.SetTextMatrix(row, col, "0.0");
 }
@@ -169,10 +182,13 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
         prognosis.Path().At(md, tvd, inclination);
         SetPositiveValue(ktDepths, row, 2, tvd);
         SetPositiveValue(ktDepths, row, 3, inclination);
-        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md, PrognosisSide::OpenHole));
+        // The pore EMW is what the mud must reach: shown rounded up (1.5801
+        // sg shows 1.59: to nearest a pore reads up to 0.005 sg low, 21 psi
+        // under the formation at 10,000 ft).
+        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md, PrognosisSide::OpenHole), Shown::Up);
         // The fracture EMW is a limit the mud stays under: shown rounded
         // down (1.5807 sg shows 1.58, 1.5899 shows 1.58 too).
-        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole), true);
+        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole), Shown::Down);
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -201,18 +217,19 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double maspPore = formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap);
     const double maspFrac =
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
-    // Every kick of the panel is worked with at least the intensity the
-    // open hole's pore pressure gives over the mud: the kick pressure is the
-    // formation's, as the pore table and the casing loads give it (0.052
-    // psi/ft per ppg), never less than the pore pressure there.
+    // Every kick of the panel is taken at the open hole's bottom with at
+    // least the open hole's largest underbalance (its highest pore EMW less
+    // the mud): the kick pressure is the formation's, 0.052 x max(MW + KI,
+    // highest pore EMW) x TVD, as the casing program and the casing loads
+    // take it.
     const OpenHolePore pore = PanelOpenHolePore(in, prognosis, in.holeMd);
     const double operatorIntensity = mudWeight - holePore;
     const GoverningKick typedKick = GoverningKickIntensity(in.kickIntensity, mudWeight, pore.emw);
     const GoverningKick swabbedKick = GoverningKickIntensity(0.0, mudWeight, pore.emw);
     const GoverningKick operatorKick = GoverningKickIntensity(operatorIntensity, mudWeight, pore.emw);
     const double kickMudWeight = mudWeight + typedKick.intensity;
-    const double kickPressure = formulas.CalcFormationPressure(holeTvd, kickMudWeight);
     const KickToleranceInputs kick = PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination, pore);
+    const double kickPressure = formulas.KickPressure(holeTvd, mudWeight, in.kickIntensity, kick.poreEmw);
     const KickTolerance kt = formulas.KickToleranceAtShoe(kick, 0);
     const KickTolerance swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
     KickToleranceInputs operatorInputs = kick;
@@ -229,6 +246,11 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
 
     const bool depthsKnown = holeFracture > 0.0 && holeTvd > 0.0 && shoeFracture > 0.0 && shoeTvd > 0.0;
     auto text = [depthsKnown](double value) { return depthsKnown ? ResultText(value, 2) : std::string("0.0"); };
+    // A figure on its safe side: what the wellhead or the mud must reach
+    // (MASP, the kick pressure, the riser margin) shown rounded up.
+    auto needText = [&](double value) {
+        return text(value).empty() || !depthsKnown ? text(value) : FormatFixedUp(value, 2);
+    };
     // Each result shows its decimals with the figure itself kept behind the
     // text: what reads a result (a test, a report, the other window) takes
     // the figure, not the rounded text.
@@ -243,7 +265,7 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     result(3, 0, maasp, depthsKnown && maaspKnown ? FormatFixedDown(maasp, 2) : text(maasp), maaspKnown);
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 1; col < 5; ++col)
-        result(3, col, row3[col], text(row3[col]), text(row3[col]) == ResultText(row3[col], 2));
+        result(3, col, row3[col], needText(row3[col]), text(row3[col]) == ResultText(row3[col], 2));
     // Where the pore pressure raised a kick, the note says so and names the
     // depth that set it.
     edits.kickNote.clear();
@@ -274,7 +296,9 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
                                                                       : text(killMudWeight);
     edits.icp = text(icp);
     edits.fcp = text(fcp);
-    edits.riserMargin = text(riserMargin);
+    // The riser margin is the weight the mud must be raised by to hold the
+    // well without the riser: shown rounded up (0.06298 sg shows 0.07).
+    edits.riserMargin = needText(riserMargin);
 }
 
 void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const GradientUnits& units,
@@ -456,7 +480,7 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
     std::vector<std::string> headings{"MD (" + LengthUnitText(state.m_units.lengthUnit) + ")"};
     for (double weight : mudWeights)
         headings.push_back("KT @ MW " + FormatFixed(weight, 3) + unitLabel);
-    headings.push_back("Kick Tolerence");
+    headings.push_back("Kick Tolerance");
     table.push_back(std::move(headings));
 
     // The kick at each depth below the shoe: its MD, TVD and inclination.
@@ -470,7 +494,10 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
     const PrognosisPath& path = prognosis.Path();
     if (!path.Vertical()) {
         double tvd = 0.0, inclination = 0.0;
-        for (double md = shoeMd; static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
+        // A kick is taken below the shoe: the first row one step under it
+        // (at the shoe itself no open hole holds an influx).
+        for (double md = shoeMd + depthStep;
+             static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
                                  path.At(md, tvd, inclination) && tvd > 0.0;
              md += depthStep)
             depths.push_back({md, tvd, inclination});
@@ -496,9 +523,9 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
 
     // Each cell is the panel's kick tolerance for the kick at that depth
     // with that mud: a volume, or the words the panel would show.
-    // Each kick is worked with at least the intensity the open hole's pore
-    // pressure down to its depth gives over that mud, as the panel's is; a
-    // volume is shown rounded down.
+    // Each kick is worked with at least the largest underbalance of the open
+    // hole down to its depth over that mud, as the panel's is; a volume is
+    // shown rounded down.
     const CWellControl formulas = WellControlFormulas(state.m_units);
     for (const KickDepth& depth : depths) {
         std::vector<std::string> row(kMudWeights + 2);
@@ -510,8 +537,7 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
             row[static_cast<size_t>(i) + 1] = kt.outcome == KickToleranceOutcome::Volume
                                                   ? FormatFixedDown(kt.volume, 3)
                                                   : KickToleranceText(kt);
-            if (poreNote && poreNote->empty() &&
-                GoverningKickIntensity(in.kickIntensity, mudWeights[i], pore.emw).poreGoverns)
+            if (poreNote && poreNote->empty() && kt.poreGoverns)
                 *poreNote = "pore pressure sets the kick intensity from " + FormatFixed(depth.md, 2) + " " +
                             LengthUnitText(state.m_units.lengthUnit) + " MD";
         }
@@ -524,19 +550,23 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
 void SetKtSensitivityChartFormat(ChartFormat& record, const std::string& depthHeading,
                                  const std::string& kickIntensityText, const std::string& unitLabel, int volumeUnit) {
     record.m_bAutoScale = 0;
-    record.m_strXAxisTitle = volumeUnit == 2 ? "Kick Tolerence (m^3)" : "Kick Tolerence (bbls)";
+    record.m_strXAxisTitle = volumeUnit == 2 ? "Kick Tolerance (m^3)" : "Kick Tolerance (bbls)";
     record.m_bYFlags[ChartAxisFlag::kInverted] = 1;
     record.m_strYAxisTitle = depthHeading;
-    record.m_strTitle = "Kick Tolerence Sensitivity Analysis - Kick Intensity " + kickIntensityText + unitLabel;
-    // Series 1 to 5 the mud weights in blue, series 6 the pit gain in red
-    // (colours with red in the lowest byte).
-    constexpr ChartColour kBlue = 0xFF0000u, kRed = 0x0000FFu;
+    record.m_strTitle = "Kick Tolerance Sensitivity Analysis - Kick Intensity " + kickIntensityText + unitLabel;
+    // Series 1 to 5 the mud weights, each in a colour of its own so that
+    // every curve can be told from the others (blue, green, purple, teal,
+    // brown); series 6 the pit gain in red (colours with red in the lowest
+    // byte).
+    constexpr ChartColour kMudWeightColours[5] = {0xFF0000u, 0x008000u, 0x800080u, 0x808000u, 0x004080u};
+    constexpr ChartColour kRed = 0x0000FFu;
     for (int series = 1; series <= 6; ++series) {
         auto& words = record.m_series[static_cast<size_t>(series)];
         words[ChartSeriesWord::kVisible] = 1;
         words[ChartSeriesWord::kFlag1] = series;
         words[ChartSeriesWord::kLineStyle] = series == 6 ? 22 : 9;
-        record.m_crSeriesColour[static_cast<size_t>(series)][0] = series == 6 ? kRed : kBlue;
+        record.m_crSeriesColour[static_cast<size_t>(series)][0] =
+            series == 6 ? kRed : kMudWeightColours[static_cast<size_t>(series) - 1];
     }
 }
 

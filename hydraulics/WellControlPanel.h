@@ -100,8 +100,8 @@ void AfterWellControlEdit(PressureGradsState& state);
 void SetManualDepths(PressureGradsState& state, bool manual);
 
 // The KT sensitivity table: heading row ("MD (ft)", "KT @ MW 9.000(ppg)" ...
-// for MW - 2 steps to MW + 2 steps, "Kick Tolerence"), then one row per
-// depth step from the shoe down while the listing reaches, each with the
+// for MW - 2 steps to MW + 2 steps, "Kick Tolerance"), then one row per
+// depth step below the shoe while the listing reaches, each with the
 // kick tolerance of the five mud weights and the pit gain. Without a
 // listing, 99 depths below the shoe, each taken as its own TVD. Each kick
 // is worked with at least the intensity the open hole's highest pore EMW

@@ -1,6 +1,7 @@
 #include "engines/casing/InternalProfiles.h"
 
 #include "engines/hydraulics/CCasing_Design.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "engines/hydraulics/TubularFormulas.h"
 
 #include <algorithm>
@@ -59,6 +60,19 @@ public:
     void Build(int profile, std::vector<CasingDepthRecord>& records) const;
 
 private:
+    // The formation pressure the kick's columns hang from: the kick's mud
+    // plus the kick intensity, raised to the pore pressure at the influx and
+    // to the open hole's highest pore EMW above it where those press with
+    // more, the one the gas kick and the panel take. The pore pressure alone would
+    // hang a column too light wherever the mud and the intensity press with
+    // more (12.5 ppg mud and 0.5 ppg over a 12.6 ppg pore at 12,000 ft:
+    // 0.052 x 13.0 x 12,000 = 8,112 psi, not the pore's 7,862.4).
+    // Where the pore table gives nothing at the influx the formation is not
+    // known, and neither is the column: no number, which the run names.
+    double InfluxFormationPressure() const {
+        const double pore = m_w.atInflux.porePressure;
+        return std::isfinite(pore) ? KickFormationPressureAt(m_w, m_w.influxTvd, pore) : pore;
+    }
     void CementDisplacement(std::vector<CasingDepthRecord>& records) const;
     double GasColumn(double pressure, double fromTvd, double fromTemperature, double toTvd,
                      double toTemperature) const;
@@ -180,7 +194,7 @@ void InsideColumns::MudOverGas(double shoePressure, double boundaryMd, double mw
 // Rabia, Well Engineering and Construction, casing design: the kick loads
 // take the mud in use when the kick is taken).
 //
-// Displacement to gas: the formation's pressure at the influx, the gas
+// Displacement to gas: the kick's formation pressure at the influx, the gas
 // standing from there up to the gas/mud interface and the mud above it.
 // The shoe reads the influx pressure less the open hole's column (at the
 // deepest record's temperature); where that is above the shoe's fracture
@@ -191,7 +205,7 @@ void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) c
     const double pf = m_w.atShoe.fracPressure;
     const double t = records.empty() ? 0.0 : records.back().temperature;
     const double interface = m_w.gasMudInterfaceMd;
-    double atShoe = m_w.atInflux.porePressure;
+    double atShoe = InfluxFormationPressure();
     if (interface > m_w.shoeMd && interface < m_w.influxMd) {
         // The interface stands in the open hole: gas below it, mud above.
         const double interfaceTvd = Tvd(interface);
@@ -205,7 +219,7 @@ void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) c
     MudOverGas(atShoe, interface, mw, records);
 }
 
-// Gas over mud: the formation's pressure at the influx with the mud
+// Gas over mud: the kick's formation pressure at the influx with the mud
 // standing between the influx and the shoe; where that is above the shoe's
 // fracture pressure and the limit is asked for, the shoe holds its fracture
 // pressure. From the shoe the gas stands up to the level L, a share of the
@@ -214,7 +228,7 @@ void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) c
 void InsideColumns::GasOverMud(std::vector<CasingDepthRecord>& records) const {
     const double mw = NextSectionMudWeight(m_w);
     const double pf = m_w.atShoe.fracPressure;
-    double atShoe = m_w.atInflux.porePressure - kInsideHydrostatic * mw * (m_w.influxTvd - m_w.shoeTvd);
+    double atShoe = InfluxFormationPressure() - kInsideHydrostatic * mw * (m_w.influxTvd - m_w.shoeTvd);
     if (m_w.limitToFracAtShoe != 0 && atShoe > pf)
         atShoe = pf;
     const double level = (1.0 - m_w.casingEvacuation / 100.0) * m_w.nextShoeMd;
@@ -317,7 +331,7 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         // Construction, casing design).
         each([&, kickMud = NextSectionMudWeight(w)](CasingDepthRecord& r) {
             const double p = GasKickPressureAt(w.influxTvd, w.kickIntensity, kickMud, w.kickVolume,
-                                               m_in.annularCapacity, r.tvd, w.gasGradient, w.atInflux.porePressure);
+                                               m_in.annularCapacity, r.tvd, w.gasGradient, InfluxFormationPressure());
             SetInside(r, std::isfinite(p) ? p : 0.0, kickMud, "GAS KCIK");
         });
         break;
@@ -459,7 +473,11 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
 double NextSectionMudWeight(const LoadProfileWork& w) { return w.nextMudWeight > 0.0 ? w.nextMudWeight : w.mudWeight; }
 
 double KickFormationPressureAt(const LoadProfileWork& w, double tvd, double porePressure) {
-    return KickFormationPressure(tvd, w.kickIntensity, NextSectionMudWeight(w), porePressure);
+    OpenHolePore pore;
+    pore.Take(w.openHolePoreEmw, 0.0);
+    if (std::isfinite(porePressure) && tvd > 0.0)
+        pore.Take(porePressure / (kInsideHydrostatic * tvd), 0.0);
+    return KickFormationPressure(tvd, NextSectionMudWeight(w), w.kickIntensity, pore.emw);
 }
 
 double AnnulusPressureAtShoe(const LoadProfileWork& w) {

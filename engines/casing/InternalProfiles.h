@@ -48,9 +48,11 @@ void BuildInternalProfile(int profile, const InternalProfileInputs& inputs, std:
 double NextSectionMudWeight(const LoadProfileWork& work);
 
 // The formation pressure (psi) a kick below this string's shoe is taken
-// against at a TVD (ft): the larger of the pore pressure there (psi) and the
-// kick's mud plus the kick intensity. The one pressure of the gas-kick
-// profile and of the search for the default influx depth.
+// against at a TVD (ft): the kick's mud plus the kick intensity, raised to
+// the pore pressure there (psi) and to the open hole's highest pore EMW
+// above it (`openHolePoreEmw`) where those press with more, the panel's
+// kick pressure (KickFormationPressure). The one pressure of every kick
+// load and of the search for the default influx depth.
 double KickFormationPressureAt(const LoadProfileWork& work, double tvd, double porePressure);
 
 // Hydrostatic pressure (psi) of the annulus at the shoe: mud above the top of

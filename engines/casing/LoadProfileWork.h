@@ -28,6 +28,10 @@ struct LoadProfileWork {
     double influxMd = 0.0, influxTvd = 0.0;
     double kickVolume = 0.0;
     double kickIntensity = 0.0;
+    // The highest pore EMW (ppg) of the open hole from the shoe down to the
+    // influx: a kick there is taken with at least the open hole's largest
+    // underbalance over the kick's mud; 0 where none is known.
+    double openHolePoreEmw = 0.0;
     double gasGradient = 0.0; // psi/ft
     double surfacePressure = 0.0;
     double shutInWellheadPressure = 0.0;

@@ -110,6 +110,14 @@ double CWellControl::CalcFormationPressure(double trueVerticalDepth, double equi
     return ToPressureUnit(Ppg(equivalentMudWeight) * Feet(trueVerticalDepth) * kWellControlMudGradient);
 }
 
+double CWellControl::KickPressure(double trueVerticalDepth, double mudWeight, double kickIntensity,
+                                  double openHolePoreEmw) const {
+    if (trueVerticalDepth == 0.0 || mudWeight == 0.0)
+        return kWellControlMissing;
+    return ToPressureUnit(
+        KickFormationPressure(Feet(trueVerticalDepth), Ppg(mudWeight), Ppg(kickIntensity), Ppg(openHolePoreEmw)));
+}
+
 double CWellControl::CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth,
                                double safetyMargin) const {
     if (fractureEmw == 0.0 || mudWeight == 0.0 || shoeTrueVerticalDepth < 0.0)
@@ -179,8 +187,9 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     // at constant bottom-hole pressure, to just below the shoe: the shoe is
     // then at its limit with the influx's top at the shoe's pressure
     //   Ps = MAASP + MW x 0.0519 x TVD shoe,
-    // and the influx there has expanded from the formation pressure
-    //   Pf = (MW + KI) x 0.0519 x TVD
+    // and the influx there has expanded from the kick pressure the panel
+    // shows, the formation's,
+    //   Pf = 0.052 x (MW + KI) x TVD
     // by Boyle's law, which takes absolute pressures (gauge + 14.696 psi:
     // the well's pressures are gauge). Taken back to bottom-hole conditions:
     //   V1 = H x C / cos(inc at the bottom)
@@ -203,29 +212,29 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     const double maasp = Psi(CalcMaasp(in.shoeFractureEmw, in.mudWeight, in.shoeTrueVerticalDepth, in.safetyMargin));
     const double depth = Feet(in.kickTrueVerticalDepth);
     const double capacity = PerFoot(in.annularCapacity); // per foot along hole
-    const double mudAtBottom = mud * kWellControlGradient * depth;
     const double shoeLimit = maasp + mud * kWellControlGradient * Feet(in.shoeTrueVerticalDepth);
     const double bottomVertical = VerticalPerAlongHole(in.inclination);
     const double shoeVertical = VerticalPerAlongHole(in.shoeInclination);
 
-    // The kick-tolerance intensity: the largest underbalance P (psi at the
-    // bottom) whose pit gain V meets both limits. At the bottom the influx
-    // stands V cos(inc) / C high, so P <= MAASP - h1 (MW x 0.0519 - Gi).
-    // Below the shoe it stands k (Pf + atm) / (Ps + atm) high, k = V cos(inc)
-    // / C, with Pf = MW x 0.0519 x TVD + P; the limit k (Pf + atm) / (Ps +
-    // atm) (MW x 0.0519 - Gi) <= MAASP - P gives, with a = MW x 0.0519 - Gi,
-    // P <= (MAASP (Ps + atm) - k a (Pmud + atm)) / (Ps + atm + k a). The
-    // intensity as an EMW takes 0.052 over the TVD, as the kick tolerance
-    // intensity always has (a shade lower than with 0.0519).
+    // The kick-tolerance intensity: the largest intensity KI whose pit gain
+    // V meets both limits, the exact inverse of the volumes below, so that
+    // the pit gain still fits at the intensity shown rounded down. At the
+    // bottom the influx stands h1 = V cos(inc) / C high, and H >= h1 gives
+    //   KI <= (MAASP - h1 a) / (0.0519 TVD),  a = MW x 0.0519 - Gi.
+    // Below the shoe it stands k (Pf + atm) / (Ps + atm) high, k = V
+    // cos(inc below the shoe) / C, Pf = 0.052 (MW + KI) TVD; (MAASP - KI x
+    // 0.0519 x TVD) (Ps + atm) >= k a (Pf + atm) gives
+    //   KI <= (MAASP (Ps + atm) - k a (0.052 MW TVD + atm))
+    //         / (TVD (0.0519 (Ps + atm) + 0.052 k a)).
     const double pitHeightAtBottom = in.pitGain / capacity * bottomVertical;
     const double pitHeightBelowShoe = in.pitGain / capacity * shoeVertical;
-    const double bottomUnderbalance = maasp - pitHeightAtBottom * column;
     const double shoeAbsolute = shoeLimit + kWellControlAtmosphere;
-    const double shoeUnderbalance =
-        (maasp * shoeAbsolute - pitHeightBelowShoe * column * (mudAtBottom + kWellControlAtmosphere)) /
-        (shoeAbsolute + pitHeightBelowShoe * column);
-    double intensity = ToMudWeightUnit(mud + std::min(bottomUnderbalance, shoeUnderbalance) /
-                                                 (kWellControlMudGradient * depth));
+    const double bottomIntensity = (maasp - pitHeightAtBottom * column) / (kWellControlGradient * depth);
+    const double shoeIntensity =
+        (maasp * shoeAbsolute -
+         pitHeightBelowShoe * column * (mud * kWellControlMudGradient * depth + kWellControlAtmosphere)) /
+        (depth * (kWellControlGradient * shoeAbsolute + kWellControlMudGradient * pitHeightBelowShoe * column));
+    double intensity = ToMudWeightUnit(mud + std::min(bottomIntensity, shoeIntensity));
     if (!(in.pitGain >= 0.0) || !(shoeLimit > 0.0) || !(depth > 0.0) || !std::isfinite(intensity))
         intensity = kNotKnown;
 
@@ -237,7 +246,11 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
         GoverningKickIntensity(swabbed == 1 ? 0.0 : in.kickIntensity, in.mudWeight, in.poreEmw);
     const double kick = Ppg(governing.intensity);
     const double height = (maasp - kick * kWellControlGradient * depth) / column;
-    const double formation = mudAtBottom + kick * kWellControlGradient * depth;
+    // The kick pressure the panel shows: the formation's, 0.052 psi/ft per
+    // ppg as the pore table gives it, with at least the open hole's largest
+    // underbalance.
+    const double formation =
+        KickFormationPressure(depth, mud, Ppg(swabbed == 1 ? 0.0 : in.kickIntensity), Ppg(in.poreEmw));
     auto result = [&](Outcome outcome, double volume) {
         return KickTolerance{outcome, volume, intensity, governing.intensity, governing.poreGoverns};
     };
@@ -263,3 +276,4 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
         return result(Outcome::MoreThanOpenHole, volume);
     return result(Outcome::Volume, volume);
 }
+

@@ -112,6 +112,13 @@ public:
     // (the kick pressure: the formation a kick comes from); -999.25 when
     // the depth or the EMW is 0.
     double CalcFormationPressure(double trueVerticalDepth, double equivalentMudWeight) const;
+    // The kick pressure of a kick at the open hole's bottom, in this
+    // object's units: the formation pressure the kick intensity asked for
+    // gives over the mud, raised to the open hole's highest pore EMW where
+    // that stands above it (KickFormationPressure); -999.25 when the depth
+    // or the mud weight is 0.
+    double KickPressure(double trueVerticalDepth, double mudWeight, double kickIntensity,
+                        double openHolePoreEmw) const;
     // -999.25 when the fracture EMW or the mud weight is 0 or the depth
     // negative; the safety margin is in the pressure unit.
     double CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth, double safetyMargin) const;

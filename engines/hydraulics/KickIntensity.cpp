@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/SafeRounding.h"
+#include "base/Units.h"
 
 #include <cmath>
 #include <vector>
@@ -15,6 +16,11 @@ GoverningKick GoverningKickIntensity(double intensity, double mudWeight, double 
     if (underbalance > intensity)
         return {underbalance, true};
     return {intensity, false};
+}
+
+double KickFormationPressure(double tvd, double mudWeight, double kickIntensity, double openHolePoreEmw) {
+    const GoverningKick kick = GoverningKickIntensity(kickIntensity, mudWeight, openHolePoreEmw);
+    return Units::kPsiPerFootPerPpg * (mudWeight + kick.intensity) * tvd;
 }
 
 void OpenHolePore::Take(double otherEmw, double otherMd) {

@@ -30,6 +30,19 @@ struct GoverningKick {
 // leaves the intensity asked for.
 GoverningKick GoverningKickIntensity(double intensity, double mudWeight, double poreEmw);
 
+// The formation pressure (psi) of a kick taken at the bottom of an open
+// hole, at `tvd` (ft), with `mudWeight` and the intensity asked for (ppg):
+// the intensity is at least the open hole's largest underbalance, its
+// highest pore EMW `openHolePoreEmw` (ppg, the bottom's own included) less
+// the mud, so the formation presses with
+//   0.052 x max(MW + KI, highest pore EMW of the open hole) x TVD
+// (Rabia, Well Engineering and Construction, kick tolerance: the kick
+// intensity covers the largest underbalance expected in the section and the
+// kick is taken at the section's bottom). The one kick pressure of the
+// program: the well-control panel's kick pressure and every kick tolerance,
+// the casing program's KT and the casing loads' kicks all take it.
+double KickFormationPressure(double tvd, double mudWeight, double kickIntensity, double openHolePoreEmw);
+
 // The highest pore EMW of an open hole and the MD it stands at (the
 // shallowest of equal ones); emw is kPrognosisMissing when no depth of it
 // has one.

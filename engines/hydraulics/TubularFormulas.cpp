@@ -8,6 +8,16 @@
 
 namespace {
 constexpr double kTubularQuarterPi = 0.7853981635;
+
+// The formation pressure (psi) at the influx of a gas kick: the one kick
+// pressure of the program, with the pore pressure `porePressure` (psi)
+// known there taken as its EMW (none where it is no number).
+double InfluxFormationPressure(double depth, double kickIntensity, double mudWeight, double porePressure) {
+    const double poreEmw = std::isfinite(porePressure) && depth > 0.0
+                               ? porePressure / (Units::kPsiPerFootPerPpg * depth)
+                               : kPrognosisMissing;
+    return KickFormationPressure(depth, mudWeight, kickIntensity, poreEmw);
+}
 } // namespace
 
 double RoundThreadJointStrength(double pipeOd, double pipeId, double ultimateStrength, double yieldStrength,
@@ -65,19 +75,6 @@ double SolveCubicLargestRoot(double a, double b, double c, double d) {
     return std::max({x1, x2, x3});
 }
 
-double KickFormationPressure(double depth, double kickIntensity, double mudWeight, double porePressure) {
-    // The formation presses at least with the mud and the kick intensity,
-    // and never less than the pore pressure known at that depth: the kick
-    // takes the intensity the pore EMW gives where that is the larger, as
-    // every kick of the program does.
-    const double poreEmw = std::isfinite(porePressure) && depth > 0.0
-                               ? porePressure / (Units::kPsiPerFootPerPpg * depth)
-                               : kPrognosisMissing;
-    const GoverningKick kick = GoverningKickIntensity(kickIntensity, mudWeight, poreEmw);
-    // The pore pressure itself where it governs, not its EMW taken back.
-    return kick.poreGoverns ? porePressure : (kick.intensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
-}
-
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
                          double annularCapacity, double pressure, double porePressure) {
     // Boyle's law takes absolute pressures: the gas expands from the
@@ -85,7 +82,7 @@ double GasColumnPressure(double depth, double kickIntensity, double mudWeight, d
     // atmosphere. Solved for the absolute pressure at the top, returned
     // gauge like every pressure of the well.
     const double formation =
-        KickFormationPressure(depth, kickIntensity, mudWeight, porePressure) + Units::kPsiPerAtmosphere;
+        InfluxFormationPressure(depth, kickIntensity, mudWeight, porePressure) + Units::kPsiPerAtmosphere;
     const double mudColumn = mudWeight * Units::kPsiPerFootPerPpg * depth - pressure;
     const double half = (formation - mudColumn) / 2.0;
     const double k = formation * Units::kPsiPerFootPerPpg * mudWeight * kickVolume / annularCapacity;
@@ -94,7 +91,7 @@ double GasColumnPressure(double depth, double kickIntensity, double mudWeight, d
 
 double GasKickPressureAt(double depth, double kickIntensity, double mudWeight, double kickVolume,
                          double annularCapacity, double tvd, double gasGradient, double porePressure) {
-    const double formation = KickFormationPressure(depth, kickIntensity, mudWeight, porePressure);
+    const double formation = InfluxFormationPressure(depth, kickIntensity, mudWeight, porePressure);
     if (tvd > depth)
         return formation + mudWeight * Units::kPsiPerFootPerPpg * (tvd - depth);
     // Boyle's law puts the gas's height below its top; where that height

@@ -24,16 +24,11 @@ double SolveCubicLargestRoot(double a, double b, double c, double d);
 // Boyle's law for the gas (on absolute pressures, gauge + 14.696 psi) and
 // the mud column below it give the absolute pressure m + sqrt(m^2 + k),
 // m half the absolute underbalance left at that depth; returned gauge.
-// The formation pressure at the influx is 0.052 x (mudWeight + kickIntensity)
-// x depth, or porePressure (psi) where the pore table gives more there.
+// The formation pressure at the influx is KickFormationPressure's, 0.052 x
+// (mudWeight + kickIntensity) x depth, or porePressure (psi) where that is
+// more.
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
                          double annularCapacity, double pressure, double porePressure = 0.0);
-
-// The formation pressure (psi) a kick is taken against at depth (ft): the
-// mud and the kick intensity (ppg), or porePressure (psi) where the pore
-// table gives more there (Bourgoyne et al., Applied Drilling Engineering,
-// ch. 7).
-double KickFormationPressure(double depth, double kickIntensity, double mudWeight, double porePressure);
 
 // Pressure (psi) at the top of the gas of a kick taken at depth (ft) once
 // its top has risen to tvd (ft), in a hole whose vertical height below that

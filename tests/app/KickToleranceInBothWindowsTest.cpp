@@ -18,15 +18,17 @@
 TEST(KickToleranceInBothWindows, ThePanelAndTheCasingProgramAgreeOnTheWellOfTheUnitSweep) {
     // The well worked by hand in the panel's unit sweep with each unit's
     // default inputs as shown: in field units 0.110 psi/ft and 0.500 ppg,
-    // 24.067 bbl shown rounded down 24.06, the intensity for a 50 bbl pit gain 10.39159 ppg shown
-    // rounded down; in sg and bar 0.025 bar/m (0.1105188 psi/ft) and 0.060
-    // sg (0.500724 ppg), 24.079 bbl shown 24.07 and 1.245419 sg, shown 1.24.
+    // 24.020 bbl shown rounded down 24.01 (the influx expanded from the kick
+    // pressure the panel shows), the intensity for a 50 bbl pit gain
+    // 10.38746 ppg shown rounded down; in sg and bar 0.025 bar/m (0.1105188
+    // psi/ft) and 0.060 sg (0.500724 ppg), 24.030 bbl shown 24.02 and
+    // 1.244925 sg, shown 1.24.
     struct Case {
         const char* name;
         int length, mudWeight, pressure;
         const char *influx, *kickIntensity, *kt, *intensity;
-    } cases[] = {{"ft, ppg, psi", 1, 1, 1, "0.110", "0.500", "24.06", "10.39"},
-                 {"m, sg, bar", 3, 2, 2, "0.025", "0.060", "24.07", "1.24"}};
+    } cases[] = {{"ft, ppg, psi", 1, 1, 1, "0.110", "0.500", "24.01", "10.38"},
+                 {"m, sg, bar", 3, 2, 2, "0.025", "0.060", "24.02", "1.24"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestUserInterface ui;

@@ -27,9 +27,12 @@ using Row = CasingProgramModel;
 // ppg at 2,000 ft, 9.5 at 8,000, 10.0 at 10,000 ft where a formation top
 // steps it to 14.0, 10.0 at 12,000 ft; fracture 13.0 ppg at 2,000 ft, 14.2
 // at 8,000 ft stepping to `fractureBelow` in the open hole there, 16.0 at
-// 12,000 ft; typed by TVD. The kick is taken where the open hole presses
-// hardest: at 10,000 ft, 0.052 x 14.0 x 10,000 = 7,280 psi (above the next
-// mud's 0.052 x 11.5 x 10,000 = 5,980). Gas of 0.1 psi/ft corrected for
+// 12,000 ft; typed by TVD. The kick is taken at the open hole's bottom,
+// where it presses hardest, with at least the open hole's largest
+// underbalance, 14.0 - 11.0 = 3.0 ppg (Rabia, Well Engineering and
+// Construction, kick tolerance): 0.052 x 14.0 x 12,000 = 8,736 psi (above
+// the 7,280 psi of 10,000 ft and the next mud's 0.052 x 11.5 x 12,000 =
+// 7,176). Gas of 0.1 psi/ft corrected for
 // its compressibility, the fracture limit at the shoe, 100 % evacuation
 // (the gas over mud's level at the surface) and no gas/mud interface (the
 // displacement to gas all gas).
@@ -102,23 +105,25 @@ std::vector<double> GasColumnUp(const std::vector<InsideColumns::Depth>& depths,
 // By hand (0.052 x ppg x ft):
 // - Displacement to gas with the fracture stepping up to 15.5 ppg at the
 //   shoe: the open hole there fractures at 0.052 x 15.5 x 8,000 = 6,448
-//   psi. The gas from the influx reaches the shoe at 7,280 psi less some
-//   90 psi of gas, above 6,448, so the shoe breaks down and holds 6,448 psi
-//   and the gas column above it hangs from that pressure. Read on the cased
-//   side of the step the shoe showed 0.052 x 14.2 x 8,000 = 5,907.2 psi.
+//   psi. The gas from the influx reaches the shoe at 8,736 psi less some
+//   400 psi of gas, above 6,448, so the shoe breaks down and holds 6,448
+//   psi and the gas column above it hangs from that pressure. Read on the
+//   cased side of the step the shoe showed 0.052 x 14.2 x 8,000 = 5,907.2
+//   psi.
 // - Gas over mud at 14.2 ppg both sides: the mud between the influx and the
-//   shoe leaves X = 7,280 - 0.052 x 11.0 x 2,000 = 6,136 psi at the shoe,
+//   shoe leaves X = 8,736 - 0.052 x 11.0 x 4,000 = 6,448 psi at the shoe,
 //   above its fracture pressure of 5,907.2: the shoe holds 5,907.2 and the
 //   gas above it less (the surface showed 5,907.2 + 0.052 x 11.0 x 8,000 =
 //   10,483.20 psi, the mud added going up).
-// - Gas over mud with 15.5 ppg at the shoe: X = 6,136 stays under 6,448 and
-//   the shoe holds X.
+// - Gas over mud with 16.0 ppg at the shoe (6,656 psi): X = 6,448 stays
+//   under it and the shoe holds X (the kick from 10,000 ft alone left
+//   7,280 - 0.052 x 11.0 x 2,000 = 6,136 psi, 312 psi light).
 // Every depth above the shoe reads the gas column from the shoe's pressure
 // (an independent integration here), so the surface stands below the shoe.
 TEST_F(InsideColumns, EachColumnHangsFromTheShoesPressure) {
     EXPECT_NEAR(0.052 * 15.5 * 8000.0, 6448.0, 1e-9);
     EXPECT_NEAR(0.052 * 14.2 * 8000.0, 5907.2, 1e-9);
-    EXPECT_NEAR(0.052 * 14.0 * 10000.0 - 0.052 * 11.0 * 2000.0, 6136.0, 1e-9);
+    EXPECT_NEAR(0.052 * 14.0 * 12000.0 - 0.052 * 11.0 * 4000.0, 6448.0, 1e-9);
     const struct {
         const char* loadCase;
         double fractureBelow, atShoe;
@@ -126,7 +131,7 @@ TEST_F(InsideColumns, EachColumnHangsFromTheShoesPressure) {
         {"Displacement to Gas - Burst", 15.5, 6448.0},
         {"Displacement to Gas - Burst", 14.2, 5907.2},
         {"Gas Over Mud - Burst", 14.2, 5907.2},
-        {"Gas Over Mud - Burst", 15.5, 6136.0},
+        {"Gas Over Mud - Burst", 16.0, 6448.0},
     };
     for (const auto& c : cases)
         for (bool inMetric : {false, true}) {

@@ -67,16 +67,21 @@ struct KickAsDrilled : CasingModelFixture {
 // Worked by hand (0.052 x ppg x ft, gas 0.1 psi/ft), each column hung from
 // the shoe with the weight of what stands in it (0.624 psi/ft of the next
 // section's 12.0 ppg mud):
+// The kick presses with the larger of the 12.0 ppg pore at the 8,000 ft
+// influx (4,992 psi) and the next mud plus the 0.5 ppg kick intensity,
+// 0.052 x 12.5 x 8,000 = 5,200 psi (Bourgoyne et al., ch. 7): both columns
+// hang from it.
 // Displacement to gas, gas/mud interface at 3,000 ft: the gas at the shoe
-// (4,992 - 0.1 x 3,000 = 4,692) exceeds the 3,640 psi fracture pressure, so
+// (5,200 - 0.1 x 3,000 = 4,900) exceeds the 3,640 psi fracture pressure, so
 // the shoe holds 3,640 and the gas above it reads 3,540 at 4,000 ft and
 // 3,440 at the interface; the next section's mud stands on it: 2,000 ft
 // 2,816, 1,000 ft 2,192 (the string's own 10.0 ppg would read 104 and 208
 // psi more).
-// Gas over mud, 100 % evacuation: X = 4,992 - 0.624 x 3,000 = 3,120 at the
-// shoe is below the fracture pressure; the gas from the shoe reads 2,820 at
-// 2,000 ft. With the fracture pressure at the shoe 11.0 ppg (2,860 psi,
-// below X) and 50 % evacuation (L = 4,000 ft): the shoe 2,860, gas up to L,
+// Gas over mud, 100 % evacuation: X = 5,200 - 0.624 x 3,000 = 3,328 at the
+// shoe is below the fracture pressure; the gas from the shoe reads 3,028 at
+// 2,000 ft (the pore alone hung it 208 psi light, 2,820). With the fracture
+// pressure at the shoe 11.0 ppg (2,860 psi, below X) and 50 % evacuation (L
+// = 4,000 ft): the shoe 2,860, gas up to L,
 // 4,500 ft: 2,810, L: 2,760; mud above L, 2,000 ft: 1,512.
 TEST_F(KickAsDrilled, DisplacementToGasAndGasOverMudInTheNextSectionsMud) {
     struct Case {
@@ -87,7 +92,7 @@ TEST_F(KickAsDrilled, DisplacementToGasAndGasOverMudInTheNextSectionsMud) {
         {"Displacement to Gas - Burst", 14.0, 100.0, 2000.0, 2816.0},
         {"Displacement to Gas - Burst", 14.0, 100.0, 4000.0, 3540.0},
         {"Displacement to Gas - Burst", 14.0, 100.0, 5000.0, 3640.0},
-        {"Gas Over Mud - Burst", 14.0, 100.0, 2000.0, 2820.0},
+        {"Gas Over Mud - Burst", 14.0, 100.0, 2000.0, 3028.0},
         {"Gas Over Mud - Burst", 11.0, 50.0, 2000.0, 1512.0},
         {"Gas Over Mud - Burst", 11.0, 50.0, 4500.0, 2810.0},
         {"Gas Over Mud - Burst", 11.0, 50.0, 5000.0, 2860.0},

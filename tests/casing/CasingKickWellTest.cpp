@@ -228,8 +228,19 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
     //     shoe (the load data's 0.11 psi/ft): no fluid between weighs less
     //     than gas, so the shoe reads 13,977.6 - 0.11 x 2,200 = 13,735.6 psi.
     // At 16.7 ppg the surface would read 4,959.2 psi, 58 psi light.
-    // Where the pore pressure is below MW + KI (15.4 ppg at 17,200 ft) the
-    // mud and intensity still govern: 5,150.2 psi as above.
+    // The kick at the open hole's bottom (17,200 ft, pore 15.4 ppg, below MW
+    // + KI) is taken with at least the open hole's largest underbalance,
+    // 16.8 - 16.2 = 0.6 ppg from 16,000 ft (Rabia, Well Engineering and
+    // Construction, kick tolerance), as the well-control panel takes it:
+    // Pf = 0.052 x 16.8 x 17,200 = 15,025.92 psi (Pf + a = 15,040.62 psia),
+    //   Gm (Pf + a) h = 0.8424 x 15,040.62 x 1,928.62 = 24,436,008;
+    //   surface: B = 15,040.62 - 0.8424 x 17,200 = 551.34,
+    //     Px = 275.67 + sqrt(75,994 + 24,436,008) - 14.70 = 5,211.9 psi;
+    //   shoe: B = 15,040.62 - 0.8424 x 3,400 = 12,176.46,
+    //     Px = 6,088.23 + sqrt(37,066,545 + 24,436,008) - 14.70 = 13,915.9
+    //     psi, below the formation less the gas column (14,651.9).
+    // The mud and intensity alone, 16.7 ppg, loaded it with 5,150.2 and
+    // 13,827.2 psi, 62 and 89 psi light.
     struct Case {
         const char* name;
         bool metric;
@@ -238,7 +249,8 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
     } cases[] = {
         {"field, pore above MW + KI", false, 16000, 5017.1, 13735.6},
         {"metric, pore above MW + KI", true, 16000, 5017.1, 13735.6},
-        {"field, pore below MW + KI", false, 17200, kSurfaceInKickHole, kShoeInKickHole},
+        {"field, the bottom under a higher pore above it", false, 17200, 5211.9, 13915.9},
+        {"metric, the bottom under a higher pore above it", true, 17200, 5211.9, 13915.9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,24 +264,24 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
     }
 }
 
-TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowTheShoe) {
+TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestFormationPressureBelowTheShoe) {
     // The kick enters where the open hole presses hardest on it, in psi, not
-    // in EMW, with the formation at the larger of its pore pressure and the
-    // 16.2 ppg mud plus the 0.5 ppg kick intensity (Bourgoyne et al., Applied
-    // Drilling Engineering ch. 7):
-    //  - 16.8 ppg at 16,000 ft (0.052 x 16.8 x 16,000 = 13,977.6 psi) is
-    //    outweighed at 17,200 ft by 0.052 x 16.7 x 17,200 = 14,936.5 psi
-    //    over 15.4 ppg of pore pressure: the kick is at 17,200 ft.
-    //  - 18.0 ppg at 16,000 ft (14,976.0 psi) presses harder than that: the
-    //    kick is at 16,000 ft.
-    // At an influx depth D in the 8 1/2 x 6 3/4 in hole (0.025925 bbl/ft),
-    // by Boyle's law as in the test above, Px = B/2 + sqrt(B^2/4 + A) with
-    // B = Pf - 0.052 x 16.2 x D and A = Pf x 0.8424 x 50 / 0.025925:
-    //  - D = 17,200 ft, Pf = 14,936.5: surface 5,154.8 psi;
-    //  - D = 16,000 ft, Pf = 14,976.0: B = 1,497.6, A = 24,331,600,
-    //    surface 748.8 + sqrt(560,701 + 24,331,600) = 5,738.0 psi.
-    //  (Taken at 16,000 ft by its pore pressure alone, 16.8 ppg would have
-    //  loaded the string with 5,021.5 psi, 3 % light.)
+    // in EMW, with the formation at 0.052 x max(16.2 ppg mud + 0.5 ppg kick
+    // intensity, the highest pore EMW of the open hole down to the depth) x
+    // the depth (Bourgoyne et al., Applied Drilling Engineering ch. 7;
+    // Rabia, Well Engineering and Construction, kick tolerance: the kick
+    // intensity covers the largest underbalance of the open hole):
+    //  - 16.8 ppg at 16,000 ft (0.052 x 16.8 x 16,000 = 13,977.6 psi) raises
+    //    the kick at the bottom to 0.052 x 16.8 x 17,200 = 15,025.92 psi: the
+    //    kick is at 17,200 ft, surface 5,211.9 psi as in the test above (the
+    //    mud and intensity alone gave 14,936.5 psi and 5,150.2);
+    //  - 18.0 ppg at 16,000 ft (14,976.0 psi there) raises it to 0.052 x
+    //    18.0 x 17,200 = 16,099.2 psi at 17,200 ft: B = 16,113.90 - 0.8424 x
+    //    17,200 = 1,624.62, A = 0.8424 x 16,113.90 x 1,928.62 = 26,179,732,
+    //    surface 812.31 + sqrt(659,845 + 26,179,732) - 14.70 = 5,978.3 psi
+    //    (taken at 16,000 ft it was 5,738.0, 4 % light);
+    //  - 16.0 ppg at 16,000 ft stands under the mud and intensity: 14,936.5
+    //    psi at 17,200 ft, surface 5,150.2.
     // Without the next row the kick comes from the deepest pore point
     // (17,200 ft), in the annulus of the drill string page. A pore table that
     // ends at this shoe leaves the kick at the shoe, and the results say
@@ -287,10 +299,8 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
     const std::initializer_list<std::pair<double, double>> highestDeepest = {
         {6000, 9.0}, {13800, 14.0}, {16000, 16.0}, {17200, 15.4}};
     const char* at17200 = "influx at 17,200 ft MD, 17,200 ft TVD: the highest formation pressure below the shoe";
-    // 17,200 ft is 5,242.56 m; 16,000 ft is 4,876.8 m.
+    // 17,200 ft is 5,242.56 m.
     const char* at5243 = "influx at 5,243 m MD, 5,243 m TVD: the highest formation pressure below the shoe";
-    const char* at16000 = "influx at 16,000 ft MD, 16,000 ft TVD: the highest formation pressure below the shoe";
-    const char* at4877 = "influx at 4,877 m MD, 4,877 m TVD: the highest formation pressure below the shoe";
     struct Case {
         const char* name;
         bool metric;
@@ -299,11 +309,11 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
         double surface;
         const char* note;
     } cases[] = {
-        {"field, 16.8 ppg at 16,000 ft outweighed below", false, true, highestAbove, kSurfaceInKickHole, at17200},
-        {"metric, 16.8 ppg at 16,000 ft outweighed below", true, true, highestAbove, kSurfaceInKickHole, at5243},
-        {"field, 18.0 ppg at 16,000 ft presses hardest", false, true, hardestAbove, 5738.0, at16000},
-        {"metric, 18.0 ppg at 16,000 ft presses hardest", true, true, hardestAbove, 5738.0, at4877},
-        {"field, highest at the deepest", false, true, highestDeepest, kSurfaceInKickHole, at17200},
+        {"field, 16.8 ppg at 16,000 ft raises the bottom's kick", false, true, highestAbove, 5211.9, at17200},
+        {"metric, 16.8 ppg at 16,000 ft raises the bottom's kick", true, true, highestAbove, 5211.9, at5243},
+        {"field, 18.0 ppg at 16,000 ft raises the bottom's kick", false, true, hardestAbove, 5978.3, at17200},
+        {"metric, 18.0 ppg at 16,000 ft raises the bottom's kick", true, true, hardestAbove, 5978.3, at5243},
+        {"field, 16.0 ppg at 16,000 ft under the mud and intensity", false, true, highestDeepest, kSurfaceInKickHole, at17200},
         {"field, no next row", false, false, highestDeepest, kSurfaceInKickHole, at17200},
         {"field, table ends at the shoe", false, true, {{6000, 9.0}, {13800, 14.0}}, 4595.5,
          "influx at the shoe: the pore table holds nothing deeper"},

@@ -7,6 +7,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "engines/casing/InternalProfiles.h"
 #include "tests/casing/CasingModelFixture.h"
 #include "tests/casing/CasingTestProject.h"
 #include "tests/casing/TextbookUnits.h"
@@ -54,22 +55,22 @@ struct SteppedProgram : CasingModelFixture {
 // x 12,000) / (11.0 x 0.0519 - 0.1) in the annulus of C = (8.5^2 -
 // 6.75^2) / 1029.4 = 0.025925 bbl/ft; at the bottom H x C, at the shoe by
 // Boyle's law on absolute pressures H x C x (MAASP + 11.0 x 0.0519 x 8,000
-// + 14.696) / (11.5 x 0.0519 x 12,000 + 14.696); the smaller. F = 14.2
-// ppg: MAASP 1,328.64 psi, H 2,160.20 ft, 56.00 and 46.12 bbl. F = 15.5:
-// 1,868.40 psi, 3,306.43 ft, 85.72 and 77.04 bbl: read on the cased side,
-// the 14.2 ppg open hole showed 77.04 bbl where it takes 46.12.
+// + 14.696) / (0.052 x 11.5 x 12,000 + 14.696); the smaller. F = 14.2
+// ppg: MAASP 1,328.64 psi, H 2,160.20 ft, 56.00 and 46.03 bbl. F = 15.5:
+// 1,868.40 psi, 3,306.43 ft, 85.72 and 76.89 bbl: read on the cased side,
+// the 14.2 ppg open hole showed 76.89 bbl where it takes 46.03.
 double HandKickTolerance(double fracture) {
     const double maasp = (fracture - 11.0) * 0.0519 * 8000.0;
     const double height = (maasp - 0.5 * 0.0519 * 12000.0) / (11.0 * 0.0519 - 0.1);
     const double capacity = (8.5 * 8.5 - 6.75 * 6.75) / 1029.4;
     const double atBottom = height * capacity;
-    const double atShoe = atBottom * (maasp + 11.0 * 0.0519 * 8000.0 + 14.696) / (11.5 * 0.0519 * 12000.0 + 14.696);
+    const double atShoe = atBottom * (maasp + 11.0 * 0.0519 * 8000.0 + 14.696) / (0.052 * 11.5 * 12000.0 + 14.696);
     return std::min(atBottom, atShoe);
 }
 
 TEST_F(SteppedProgram, TheShoeReadsTheOpenHolesSideOfAStep) {
-    EXPECT_NEAR(HandKickTolerance(14.2), 46.12, 0.005);
-    EXPECT_NEAR(HandKickTolerance(15.5), 77.04, 0.005);
+    EXPECT_NEAR(HandKickTolerance(14.2), 46.03, 0.005);
+    EXPECT_NEAR(HandKickTolerance(15.5), 76.89, 0.005);
     const struct {
         const char* name;
         double above, below;
@@ -80,10 +81,11 @@ TEST_F(SteppedProgram, TheShoeReadsTheOpenHolesSideOfAStep) {
             Open(inMetric, c.above, c.below);
             // The Frac column, a limit, is shown rounded down at three decimals.
             EXPECT_NEAR(Cell(2, Row::m_nColFrac), Mw(c.below), 0.001);
-            EXPECT_NEAR(Cell(2, Row::m_nColPore), Mw(10.5), 0.0005);
+            // The Pore column, a need, is shown rounded up at three decimals.
+            EXPECT_NEAR(Cell(2, Row::m_nColPore), Mw(10.5), 0.001);
             // At 12,000 ft the table's last rows.
             EXPECT_NEAR(Cell(3, Row::m_nColFrac), Mw(16.0), 0.001);
-            EXPECT_NEAR(Cell(3, Row::m_nColPore), Mw(10.8), 0.0005);
+            EXPECT_NEAR(Cell(3, Row::m_nColPore), Mw(10.8), 0.001);
             const double kt = metric ? Cell(2, Row::m_nColKTVolume) / textbook_units::kCubicMetresPerBarrel
                                      : Cell(2, Row::m_nColKTVolume);
             // Shown rounded down: within one shown step (0.01 m^3 is 0.063 bbl).
@@ -97,14 +99,15 @@ TEST_F(SteppedProgram, TheShoeReadsTheOpenHolesSideOfAStep) {
 // vertical well, the 9 5/8 in shoe at 8,000 ft, the next at 12,000 ft drilled
 // with 11.0 ppg mud. Pore 9.0 ppg at 2,000 ft, 9.5 at 8,000, 10.0 at 10,000
 // ft where a formation top steps it to 14.0, then 10.0 again at 12,000 ft,
-// typed by TVD. The formation pressure the kick takes at a depth is the
-// larger of the pore pressure and the next mud plus the kick intensity,
-// 0.052 x 11.5 x d (Bourgoyne et al., Applied Drilling Engineering ch. 7):
-// at the step, in the open hole, the deeper row: 0.052 x 14.0 x 10,000 =
-// 7,280 psi, the highest (100 ft below it 0.052 x 13.8 x 10,100 =
-// 7,247.76 psi; at 12,000 ft the mud's 7,176 psi). Read on the row above
-// the step the 10,000 ft depth gave only the mud's 5,980 psi and the kick
-// went 100 ft down.
+// typed by TVD. The kick at a depth is taken with at least the largest
+// underbalance of the open hole down to it (Rabia, Well Engineering and
+// Construction, kick tolerance; Bourgoyne et al., Applied Drilling
+// Engineering ch. 7): 0.052 x max(11.5, highest pore EMW above) x d. The
+// step is read on its deeper side, 14.0 ppg at 10,000 ft: 0.052 x 14.0 x
+// 10,000 = 7,280 psi there, and the bottom's kick 0.052 x 14.0 x 12,000 =
+// 8,736 psi, the highest, at 12,000 ft. Read on the row above the step the
+// open hole's highest pore would be the 13.8 ppg 100 ft below it: 0.052 x
+// 13.8 x 12,000 = 8,611.2 psi, 124.8 psi light.
 struct SteppedInflux : CasingModelFixture {
     void Open(bool inMetric) {
         metric = inMetric;
@@ -124,20 +127,20 @@ struct SteppedInflux : CasingModelFixture {
     }
 };
 
-TEST_F(SteppedInflux, TheKickIsTakenAtTheStepOnItsDeeperSide) {
-    EXPECT_NEAR(0.052 * 14.0 * 10000.0, 7280.0, 1e-9);
-    EXPECT_NEAR(0.052 * 13.8 * 10100.0, 7247.76, 1e-9);
+TEST_F(SteppedInflux, TheKickAtTheBottomTakesTheStepOnItsDeeperSide) {
     const struct {
         bool metric;
         const char* note;
     } cases[] = {
-        {false, "influx at 10,000 ft MD, 10,000 ft TVD: the highest formation pressure below the shoe"},
-        {true, "influx at 3,048 m MD, 3,048 m TVD: the highest formation pressure below the shoe"},
+        {false, "influx at 12,000 ft MD, 12,000 ft TVD: the highest formation pressure below the shoe"},
+        {true, "influx at 3,658 m MD, 3,658 m TVD: the highest formation pressure below the shoe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         Open(c.metric);
         EXPECT_EQ(GasKickInfluxNote(), c.note);
+        const LoadProfileWork& w = model->m_profileWork;
+        EXPECT_NEAR(KickFormationPressureAt(w, w.influxTvd, w.atInflux.porePressure), 8736.0, 0.01);
     }
 }
 

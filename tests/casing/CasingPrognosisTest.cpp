@@ -60,27 +60,28 @@ struct ToeUpProgram : CasingModelFixture {
 };
 
 // The kick-tolerance intensity of the 9 5/8 in shoe while drilling to TD
-// with 11.0 ppg, worked as the largest underbalance P (psi) whose 50 bbl
+// with 11.0 ppg, worked as the largest kick intensity KI (ppg) whose 50 bbl
 // meet both limits: at the bottom (92 deg) the influx has no height and
 // sets none; below the shoe (75 deg) it stands 50 cos 75 / C high and
-// grows by Boyle's law from Pf = 11 x 0.0519 x TVD + P to the shoe's limit
-// Ps = MAASP + 11 x 0.0519 x TVDs, so P may rise while (MAASP - P) / (11 x
-// 0.0519 - 0.1) x C / cos 75 x Ps / Pf >= 50; MAASP = (15.0 - 11.0) x
-// 0.0519 x 6,844.78 = 1,420.98 psi. Found here by halving, the intensity
-// 11 + P / (0.052 x TVD).
+// grows by Boyle's law (absolute pressures) from the kick pressure Pf =
+// 0.052 x (11 + KI) x TVD to the shoe's limit Ps = MAASP + 11 x 0.0519 x
+// TVDs, so KI may rise while (MAASP - KI x 0.0519 x TVD) / (11 x 0.0519 -
+// 0.1) x C / cos 75 x (Ps + 14.696) / (Pf + 14.696) >= 50; MAASP = (15.0 -
+// 11.0) x 0.0519 x 6,844.78 = 1,420.98 psi. Found here by halving.
 double HandIntensity(double capacity) {
     const double maasp = 4.0 * 0.0519 * kShoeTvd;
     const double shoeLimit = maasp + 11.0 * 0.0519 * kShoeTvd;
     const double column = 11.0 * 0.0519 - 0.1;
-    const auto volume = [&](double p) {
-        return (maasp - p) / column * capacity / std::cos(75.0 * kDeg) * shoeLimit / (11.0 * 0.0519 * kTdTvd + p);
+    const auto volume = [&](double ki) {
+        return (maasp - ki * 0.0519 * kTdTvd) / column * capacity / std::cos(75.0 * kDeg) * (shoeLimit + 14.696) /
+               (0.052 * (11.0 + ki) * kTdTvd + 14.696);
     };
-    double low = 0.0, high = maasp;
+    double low = 0.0, high = maasp / (0.0519 * kTdTvd);
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (low + high);
         (volume(mid) >= 50.0 ? low : high) = mid;
     }
-    return 11.0 + low / (0.052 * kTdTvd);
+    return 11.0 + low;
 }
 
 TEST_F(ToeUpProgram, TheShoeReadsItsOwnRowAndTheKickToleranceFollows) {
@@ -101,7 +102,8 @@ TEST_F(ToeUpProgram, TheShoeReadsItsOwnRowAndTheKickToleranceFollows) {
                                        : Cell(3, Row::m_nColAnnCap);
         EXPECT_NEAR(capacity, (8.5 * 8.5 - 6.75 * 6.75) / 1029.4, 0.0002);
         const double intensity = HandIntensity(capacity);
-        EXPECT_NEAR(Cell(2, Row::m_nColKTIntensity), Mw(intensity), metric ? 0.6 : 0.005)
+        // Shown rounded down: within one shown step below the hand figure.
+        EXPECT_NEAR(Cell(2, Row::m_nColKTIntensity), Mw(intensity) - (metric ? 0.0 : 0.005), metric ? 0.6 : 0.005)
             << "by hand " << intensity << " ppg";
     }
 }

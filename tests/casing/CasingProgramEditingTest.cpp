@@ -46,6 +46,22 @@ struct CasingEditing : ::testing::Test {
         model->OnAfterEditCasingProgram(row, col);
     }
     const std::string& Cell(int row, int col) { return Grid().TextMatrix(row, col); }
+    // A shoe at 6,000 ft and the next row's open hole to `nextMd` (vertical,
+    // 0.0291 bbl/ft of annulus) with a kick of 0.5 ppg, 0.10 psi/ft of gas,
+    // 50 bbl and no safety margin.
+    void KickToleranceProgram(const char* nextMd) {
+        model->m_gridKickTolerance.SetTextMatrix(1, CasingProgramModel::m_nColKickIntensity, "0.5");
+        model->m_gridKickTolerance.SetTextMatrix(1, CasingProgramModel::m_nColSafetyMargin, "0");
+        model->m_gridKickTolerance.SetTextMatrix(1, CasingProgramModel::m_nColGasGradient, "0.10");
+        model->m_gridKickTolerance.SetTextMatrix(1, CasingProgramModel::m_nColKickVolume, "50");
+        Grid().SetRows(3);
+        Grid().SetTextMatrix(1, CasingProgramModel::m_nColMD, "6000");
+        Grid().SetTextMatrix(1, CasingProgramModel::m_nColTVD, "6000");
+        Grid().SetTextMatrix(2, CasingProgramModel::m_nColMD, nextMd);
+        Grid().SetTextMatrix(2, CasingProgramModel::m_nColTVD, nextMd);
+        Grid().SetTextMatrix(2, CasingProgramModel::m_nColInc, "0");
+        Grid().SetTextMatrix(2, CasingProgramModel::m_nColAnnCap, "0.0291");
+    }
     // A vertical listing from the surface to 10000 ft as the well plan.
     void VerticalWellPlan() {
         doc->m_pressureGradients.m_nSurveyListing = 1;
@@ -236,14 +252,14 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
     // 0.0519 = 1038 psi; the influx may stand H = (1038 - 0.5 x 0.0519 x
     // 8000) / (10 x 0.0519 - 0.11) = 2,030.32 ft high: 101.52 bbl at the
     // bottom, and circulated below the shoe, at 14 x 0.0519 x 5000 = 3,633
-    // psi against 10.5 x 0.0519 x 8000 = 4,359.6 psi in the formation
-    // (Boyle's law on absolute pressures, + 14.696 psi), 101.52 x 3,647.70 /
-    // 4,374.30 = 84.65 bbl: the kick tolerance. For the 50 bbl kick: at the
-    // bottom 1038 - 1000 x 0.409 = 629 psi, below the shoe (1038 x 3,647.70
-    // - 1000 x 0.409 x 4,166.70) / (3,647.70 + 409) = 513.26 psi of
-    // underbalance; KI = 10 + 513.26 / (0.052 x 8000) = 11.2338 ppg, shown
-    // rounded down.
-    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "84.65");
+    // psi against the kick pressure 0.052 x 10.5 x 8000 = 4,368 psi in the
+    // formation (Boyle's law on absolute pressures, + 14.696 psi), 101.52 x
+    // 3,647.70 / 4,382.70 = 84.49 bbl: the kick tolerance. For the 50 bbl
+    // kick (1,000 ft of influx): at the bottom KI <= (1038 - 1000 x 0.409) /
+    // (0.0519 x 8000) = 1.5149 ppg, below the shoe KI <= (1038 x 3,647.70 -
+    // 1000 x 0.409 x (4,160 + 14.696)) / (8000 x (0.0519 x 3,647.70 + 0.052
+    // x 1000 x 0.409)) = 1.2340 ppg: 11.2340 ppg, shown rounded down.
+    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "84.49");
     EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "11.23");
     // The last string has no next section.
     EXPECT_EQ(Cell(2, Col::m_nColKTVolume), "");
@@ -276,9 +292,9 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
     // has no height at the bottom or below the shoe, so no volume loads
     // the shoe: said in words. The intensity is the shoe's margin:
     //   field: MAASP (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; 11.0 +
-    //   690.27 / (0.052 x 7,000) = 12.896 ppg, shown rounded down 12.89.
-    //   metric: MAASP 671.22 psi; 1,320 + 671.22 / (0.052 x 6,801.10 ft) /
-    //   0.0083454 = 1,547.42 kg/m^3.
+    //   690.27 / (0.0519 x 7,000) = 12.90 ppg, the shoe's fracture EMW.
+    //   metric: MAASP 671.22 psi; 1,320 + 671.22 / (0.0519 x 6,801.10 ft)
+    //   / 0.0083454 = 1,547.86 kg/m^3.
     // Half a degree short of horizontal at the bottom the influx stands
     // again: H = 1,103.54 ft (326.58 m), 28.69 bbl (4.41 m^3) / cos 89.5,
     // more than the 4,000 ft (1,200 m) of open hole holds.
@@ -290,9 +306,9 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
         const char* ktIntensity;
     } cases[] = {
         {false, "5000|5000||12.0|$8090.14|7000||12.9|$13000|7000||13.5|$||||#", "8090.14", "12090.14", "7000", "11.0",
-         "0.5", "0.11", "0.026", "50", "12.89"},
+         "0.5", "0.11", "0.026", "50", "12.90"},
         {true, "1500|1500||1450|$2400.04|2073||1547.86|$4000|2073||1600|$||||#", "2400.04", "3600.04", "2073",
-         "1320", "59.913", "2.488", "0.0135", "7.949", "1547.42"},
+         "1320", "59.913", "2.488", "0.0135", "7.949", "1547.86"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
@@ -335,20 +351,21 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
     // gas 0.1 psi/ft, no margin, 0.0291 bbl/ft. By hand (Santos, SPE
     // kick-tolerance papers): MAASP 3.0 x 0.0519 x 6,000 = 934.2 psi, H =
     // (934.2 - 246.53) / 0.4709 = 1,460.34 ft, 42.50 bbl / cos(bottom) at
-    // the bottom; below the vertical shoe at 4,359.6 psi against 5,670.08
-    // psi in the formation (Boyle's law on absolute pressures: 4,374.30 /
-    // 5,684.77 = 0.76948), 42.50 x 0.76948 = 32.70 bbl, whatever the
-    // bottom's inclination (84.99 bbl was V1 alone at 60 deg, and "more
-    // than the open hole" from 85 deg). A shoe at 30 deg: 32.70 / cos 30 =
-    // 37.76 bbl. In metric (m, kg/m^3, kPa, m^3): x 0.158987 m^3 a bbl.
+    // the bottom; below the vertical shoe at 4,359.6 psi against the kick
+    // pressure 0.052 x 11.5 x 9,500 = 5,681.0 psi (Boyle's law on absolute
+    // pressures: 4,374.30 / 5,695.70 = 0.76800), 42.50 x 0.76800 = 32.64
+    // bbl, whatever the bottom's inclination (84.99 bbl was V1 alone at 60
+    // deg, and "more than the open hole" from 85 deg). A shoe at 30 deg:
+    // 32.64 / cos 30 = 37.69 bbl. In metric (m, kg/m^3, kPa, m^3): x
+    // 0.158987 m^3 a bbl.
     struct Case {
         bool metric;
         const char *shoeInc, *bottomInc, *kt;
-    // Shown rounded down: 32.6996 bbl (5.1988 m^3) reads 32.69 (5.19),
-    // 37.7583 reads 37.75.
-    } cases[] = {{false, "0", "0", "32.69"},    {false, "0", "60", "32.69"},   {false, "0", "89.5", "32.69"},
-                 {false, "0", "95", "32.69"},   {false, "30", "60", "37.75"},  {true, "0", "60", "5.19"},
-                 {true, "30", "89.5", "6.00"}};
+    // Shown rounded down: 32.6369 bbl (5.1888 m^3) reads 32.63 (5.18),
+    // 37.6858 (5.9916 m^3) reads 37.68 (5.99).
+    } cases[] = {{false, "0", "0", "32.63"},    {false, "0", "60", "32.63"},   {false, "0", "89.5", "32.63"},
+                 {false, "0", "95", "32.63"},   {false, "30", "60", "37.68"},  {true, "0", "60", "5.18"},
+                 {true, "30", "89.5", "5.99"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric " : "field ") + c.shoeInc + " " + c.bottomInc);
         const double ft = c.metric ? 3.2808 : 1.0, ppg = c.metric ? 0.0083454 : 1.0;
@@ -482,33 +499,24 @@ TEST_F(CasingEditing, AShoesKickToleranceTakesAtLeastThePoreOfTheOpenHoleBelowIt
     // safety margin. With 11.0 ppg mud the pore at 10,000 ft stands 1.0 ppg
     // above it: by hand (Bourgoyne et al., ch. 4) MAASP = 4.0 x 0.0519 x
     // 6,000 = 1,245.6 psi, H = (1,245.6 - 1.0 x 519) / 0.4709 = 1,543.00
-    // ft, V1 = 44.90 bbl, V2 = 44.90 x 4,685.70 / 6,242.70 = 33.7025 bbl,
-    // shown 33.70 (47.72 with the 0.5 typed). With 12.8 ppg mud over it
+    // ft, V1 = 44.90 bbl; the influx expands from the kick pressure 0.052 x
+    // 12.0 x 10,000 = 6,240 psi: V2 = 44.90 x 4,685.70 / 6,254.70 = 33.6378
+    // bbl, shown 33.63 (47.63 with the 0.5 typed). With 12.8 ppg mud over it
     // the typed 0.5 stands: MAASP = 685.08 psi, H = (685.08 - 259.5) /
-    // 0.56432 = 754.15 ft, V2 = 21.95 x 4,685.70 / 6,917.40 = 14.8655,
-    // shown 14.86, and nothing is said.
+    // 0.56432 = 754.15 ft, V2 = 21.95 x 4,685.70 / (6,916.0 + 14.696) =
+    // 14.8370, shown 14.83, and nothing is said.
     doc->m_pressureGradients.m_bDepthByMd = 1;
     doc->m_pressureGradients.m_strPoreTable = "6000|6000||8.6|NO$8000|8000||10.5|NO$10000|10000||12.0|NO$||||#";
     doc->m_pressureGradients.m_strFracTable = "6000|6000||15.0|$10000|10000||16.0|$||||#";
     Open(false, false);
-    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, "0.5");
-    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");
-    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColGasGradient, "0.10");
-    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickVolume, "50");
-    Grid().SetRows(3);
-    Grid().SetTextMatrix(1, Col::m_nColMD, "6000");
-    Grid().SetTextMatrix(1, Col::m_nColTVD, "6000");
-    Grid().SetTextMatrix(2, Col::m_nColMD, "10000");
-    Grid().SetTextMatrix(2, Col::m_nColTVD, "10000");
-    Grid().SetTextMatrix(2, Col::m_nColInc, "0");
-    Grid().SetTextMatrix(2, Col::m_nColAnnCap, "0.0291");
+    KickToleranceProgram("10000");
     struct Case {
         const char *mud, *kt, *note;
     } cases[] = {
-        {"11.0", "33.70",
+        {"11.0", "33.63",
          "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 11.00 ppg mud: the KT volume of "
          "casing row 1 takes a kick intensity of at least 1.00 ppg."},
-        {"12.8", "14.86", ""},
+        {"12.8", "14.83", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mud);
@@ -518,6 +526,36 @@ TEST_F(CasingEditing, AShoesKickToleranceTakesAtLeastThePoreOfTheOpenHoleBelowIt
         EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
         EXPECT_EQ(model->m_strKickNote, c.note);
     }
+}
+
+TEST_F(CasingEditing, AShoesKickTakesTheOpenHolesLargestUnderbalanceAtTheBottomAndItsPoreShownRoundedUp) {
+    // The shoe at 6,000 ft under 16.0 ppg, the next section to 11,000 ft
+    // with 12.0 ppg mud; pore 9.0, 13.0 and 12.3 ppg at 6,000, 10,000 and
+    // 11,000 ft; 0.0291 bbl/ft, 0.10 psi/ft, kick intensity 0.5, no margin.
+    // The kick is taken at 11,000 ft with at least the open hole's largest
+    // underbalance, 13.0 - 12.0 = 1.0 ppg (Rabia, Well Engineering and
+    // Construction, kick tolerance): it presses with 0.052 x 13.0 x 11,000
+    // = 7,436 psi, as the panel's and the loads' gas kick. By hand
+    // (Bourgoyne et al., ch. 4): MAASP = 4.0 x 0.0519 x 6,000 = 1,245.6
+    // psi, a = 0.5228 psi/ft, Ps + 14.696 = 4,997.096 psia; H = (1,245.6 -
+    // 1.0 x 0.0519 x 11,000) / 0.5228 = 1,290.55 ft, V1 = 37.555 bbl, V2 =
+    // 37.555 x 4,997.096 / 7,450.696 = 25.1877 bbl, shown 25.18 (the
+    // bottom's own 7,150 psi with the 10,000 ft kick worked apart gave
+    // 29.83, a kick tolerance too large).
+    // The Pore column is what the mud must reach: 12.3001 ppg at the row's
+    // depth shows 12.301 (to nearest 12.300).
+    doc->m_pressureGradients.m_bDepthByMd = 1;
+    doc->m_pressureGradients.m_strPoreTable =
+        "6000|6000||9.0|NO$10000|10000||13.0|NO$11000|11000||12.3001|NO$||||#";
+    doc->m_pressureGradients.m_strFracTable = "6000|6000||16.0|$11000|11000||17.0|$||||#";
+    Open(false, false);
+    KickToleranceProgram("11000");
+    Type(2, Col::m_nColMW, "12.0");
+    EXPECT_EQ(Cell(2, Col::m_nColPore), "12.301");
+    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "25.18");
+    EXPECT_EQ(model->m_strKickNote,
+              "Pore pressure 13.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 12.00 ppg mud: the KT volume of "
+              "casing row 1 takes a kick intensity of at least 1.00 ppg.");
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST(PrognosisReadersTest, ThePanelReadsTheToeUpShoesOwnRow) {
         const GridModel& depths = state.m_ktDepthGrid;
         EXPECT_NEAR(CAtof(depths.TextMatrix(1, 2)), 6844.78 * u.metresPerFoot, 0.006);
         EXPECT_EQ(depths.TextMatrix(1, 5), FormatFixedDown(15.0 * u.emwPerPpg, 2)) << "a limit, rounded down";
-        EXPECT_EQ(depths.TextMatrix(1, 4), FormatFixed(9.6 * u.emwPerPpg, 2));
+        EXPECT_EQ(depths.TextMatrix(1, 4), FormatFixedUp(9.6 * u.emwPerPpg, 2)) << "a need, rounded up";
         EXPECT_EQ(depths.TextMatrix(2, 5), FormatFixedDown(16.5 * u.emwPerPpg, 2)) << "TD's own row";
         const double maaspPsi = (15.0 - 11.0) * 0.0519 * 6844.78;
         EXPECT_NEAR(maaspPsi, 1420.98, 0.005);
@@ -188,8 +188,9 @@ TEST(PrognosisReadersTest, MetricSeatsReachTdBothWaysWithAPrognosisByTvd) {
         EXPECT_EQ(SeatRow(state.m_casingSeatGrid, 1),
                   (std::vector<std::string>{"Casing Seat #1", "4400.00", "3603.99", "1.31"}));
         EXPECT_EQ(state.m_strCasingSeatNote, "");
-        // The panel reads the same prognosis at TD: 1.27 sg.
-        EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.27");
+        // The panel reads the same prognosis at TD, a little over 1.27 sg,
+        // shown rounded up: 1.28.
+        EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.28");
     }
 }
 
@@ -301,7 +302,8 @@ TEST(PrognosisReadersTest, TopDownNamesTheSurfaceNeedItCannotCarry) {
 // The kick 4,000 ft below the shoe (200 bbl of open hole), by hand:
 //   MAASP = 5 x 0.0519 x TVDs; H = (MAASP - 0.5 x 0.0519 x TVD) / (10 x
 //   0.0519 - 0.1); V1 = H x 0.05 / cos(inc); V2 = H x 0.05 / cos(shoe inc)
-//   x (MAASP + 10 x 0.0519 x TVDs) / (10.5 x 0.0519 x TVD); the smaller.
+//   x (MAASP + 10 x 0.0519 x TVDs + 14.696) / (0.052 x 10.5 x TVD +
+//   14.696), from the kick pressure; the smaller.
 struct SensitivityWell {
     double shoeInclination, shoeMd, shoeTvd, kickMd, kickTvd, kickInclination;
     SurveyTable listing;
@@ -342,7 +344,7 @@ double HandKickTolerance(const SensitivityWell& w) {
     // Circulated to the shoe and taken back to the bottom by Boyle's law on
     // absolute pressures (+ 14.696 psi).
     const double belowShoe = height * 0.05 / std::cos(w.shoeInclination * kDeg) *
-                             (maasp + 10.0 * 0.0519 * w.shoeTvd + 14.696) / (10.5 * 0.0519 * w.kickTvd + 14.696);
+                             (maasp + 10.0 * 0.0519 * w.shoeTvd + 14.696) / (0.052 * 10.5 * w.kickTvd + 14.696);
     return std::min(atBottom, belowShoe);
 }
 
@@ -374,11 +376,11 @@ const std::string* SensitivityCell(const TextRows& table, double md, int column)
 }
 
 TEST(PrognosisReadersTest, TheSensitivityTakesTheShoesInclination) {
-    // 30 deg: MAASP 507.30 psi, H 875.13 ft, V1 50.53, V2 26.16 bbl: the
-    // shoe governs. 60 deg: V1 135.55, V2 110.57 bbl. 90 deg: no limit
+    // 30 deg: MAASP 507.30 psi, H 875.13 ft, V1 50.53, V2 26.11 bbl: the
+    // shoe governs. 60 deg: V1 135.55, V2 110.36 bbl. 90 deg: no limit
     // below the shoe, V1 at 60 deg 151.32 bbl. Worked at 0 deg the shoe
     // term gives 22.55, 55.21 and 67.41 bbl.
-    const double expectedThirty = 26.16, expectedSixty = 110.57, expectedNinety = 151.32;
+    const double expectedThirty = 26.11, expectedSixty = 110.36, expectedNinety = 151.32;
     for (double inclination : {30.0, 60.0, 90.0}) {
         SCOPED_TRACE(inclination);
         const SensitivityWell w = SensitivityWellFor(inclination);
@@ -404,8 +406,9 @@ TEST(PrognosisReadersTest, WithoutAListingTheSensitivityGivesThePanelsFigure) {
     // 8,050 ft, off the table's 100 ft steps: the row at 8,050 ft is the
     // panel's own kick. By hand: MAASP 1,297.50 psi, H = (1,297.50 -
     // 208.90) / 0.419 = 2,598.10 ft, V1 129.90 bbl, V2 on absolute
-    // pressures 129.90 x (1,297.50 + 2,595.00 + 14.696) / (4,386.85 +
-    // 14.696) = 115.31 bbl.
+    // pressures from the kick pressure 0.052 x 10.5 x 8,050 = 4,395.30 psi:
+    // 129.90 x (1,297.50 + 2,595.00 + 14.696) / (4,395.30 + 14.696) =
+    // 115.0939 bbl.
     TestUserInterface ui;
     ProjectDocument doc;
     FillSensitivityProject(doc, SurveyTable{}, "5000");
@@ -414,12 +417,12 @@ TEST(PrognosisReadersTest, WithoutAListingTheSensitivityGivesThePanelsFigure) {
     LoadPressureGradsState(doc, state);
     SetPanelKick(state);
     EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 2), "8050.00");
-    EXPECT_EQ(state.m_wellControlGrid.TextMatrix(5, 0), "115.31");
+    EXPECT_EQ(state.m_wellControlGrid.TextMatrix(5, 0), "115.09");
     const TextRows table = KtSensitivityTable(state);
     const std::string* cell = SensitivityCell(table, 8050.0, 3);
     ASSERT_NE(cell, nullptr);
     // Written with three decimals, rounded down.
-    EXPECT_NEAR(CAtof(*cell), 115.3145, 0.0006);
+    EXPECT_EQ(*cell, "115.093");
 }
 
 } // namespace

@@ -152,7 +152,8 @@ TEST(PrognosisStepTest, ThePanelReadsTheOpenHolesSideOfAStepAtTheShoe) {
                     const GridModel& depths = state.m_ktDepthGrid;
                     EXPECT_NEAR(CAtof(depths.TextMatrix(1, 2)), w.shoeTvd * u.perFoot, 0.006);
                     EXPECT_EQ(depths.TextMatrix(1, 5), FormatFixedDown(s.fractureSecond * u.perPpg, 2));
-                    EXPECT_EQ(depths.TextMatrix(1, 4), FormatFixed(s.poreSecond * u.perPpg, 2));
+                    // The pore, what the mud must reach, rounded up.
+                    EXPECT_EQ(depths.TextMatrix(1, 4), FormatFixedUp(s.poreSecond * u.perPpg, 2));
                     const double maasp = (s.fractureSecond - 11.0) * 0.0519 * w.shoeTvd * u.perPsi;
                     EXPECT_NEAR(CAtof(state.m_wellControlGrid.TextMatrix(3, 0)), maasp, maasp * 1e-5 + 0.01);
                     // The chart draws the step at the shoe: the row typed

@@ -11,9 +11,11 @@
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CWellControl.h"
 #include "engines/hydraulics/PressurePrognosis.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 #include "tests/support/Fixtures.h"
 #include "tests/hydraulics/HorizontalWellFixtureProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
@@ -71,19 +73,20 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     // Kick tolerance by both limits (Grace, Blowout and Well Control
     // Handbook, ch. 2), vertical hole: H = (1,038 - 259.5) / 0.409 =
     // 1,903.42 ft, 361.65 bbl at the bottom; circulated below the shoe it
-    // stands at 14 x 0.0519 x 5,000 = 3,633 psi against 5,449.5 psi in the
-    // formation, by Boyle's law on absolute pressures (+ 14.696 psi):
-    // 361.65 x 3,647.70 / 5,464.20 = 241.42 bbl, the smaller. Swabbed
-    // 482.20 x 3,647.70 / 5,204.70 = 337.9488, shown rounded down 337.94;
-    // operator (KI 1.0) 241.10 x
-    // 3,647.70 / 5,723.70 = 153.65. The intensity for 50 bbl: at the bottom
-    // 1,038 - 263.16 x 0.409 = 930.37 psi, below the shoe (1,038 x 3,647.70
-    // - 263.16 x 0.409 x 5,204.70) / (3,647.70 + 107.63) = 859.08 psi; 10 +
-    // 859.08 / 520 = 11.652, shown rounded down.
-    EXPECT_EQ(f.Cell(5, 0), "241.42") << "kick tolerance";
+    // stands at 14 x 0.0519 x 5,000 = 3,633 psi against the kick pressure
+    // shown, 5,460 psi in the formation, by Boyle's law on absolute
+    // pressures (+ 14.696 psi): 361.65 x 3,647.70 / 5,474.70 = 240.96 bbl,
+    // the smaller. Swabbed 482.20 x 3,647.70 / 5,214.70 = 337.30; operator
+    // (KI 1.0) 241.10 x 3,647.70 / 5,734.70 = 153.35, each shown rounded
+    // down. The intensity for 50 bbl (263.16 ft of influx): at the bottom
+    // KI <= (1,038 - 263.16 x 0.409) / 519 = 1.7926 ppg, below the shoe KI
+    // <= (1,038 x 3,647.70 - 263.16 x 0.409 x 5,214.70) / (10,000 x (0.0519
+    // x 3,647.70 + 0.052 x 263.16 x 0.409)) = 1.6546 ppg: 11.6546, shown
+    // rounded down.
+    EXPECT_EQ(f.Cell(5, 0), "240.96") << "kick tolerance";
     EXPECT_EQ(f.Cell(5, 1), "11.65") << "kick tolerance as a mud weight";
-    EXPECT_EQ(f.Cell(5, 2), "337.94") << "swabbed";
-    EXPECT_EQ(f.Cell(5, 3), "153.65") << "operator";
+    EXPECT_EQ(f.Cell(5, 2), "337.30") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 3), "153.35") << "operator";
     EXPECT_EQ(f.edits.killMudWeight, "11.00");
     EXPECT_EQ(f.edits.icp, "920.00");
     EXPECT_EQ(f.edits.fcp, "440.00");
@@ -101,19 +104,21 @@ TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
     //   MASP (Pore) = 0.052 x 10.01448 x 4,921.26 - 0.1105188 x 4,921.26
     //   = 2,562.76 - 543.89 = 2,018.87 psi = 139.20 bar.
     //   MASP (Frac) = 0.052 x 13.35264 x 3,280.84 - 0.1105188 x 3,280.84
-    //   = 2,278.01 - 362.59 = 1,915.42 psi = 132.06 bar.
+    //   = 2,278.01 - 362.59 = 1,915.42 psi = 132.063 bar, shown rounded up
+    //   132.07 (what the wellhead must hold).
     //   Kick pressure, the formation's: (10.43175 + 0.500724) x 0.052 x
-    //   4,921.26 = 2,797.68 psi = 192.89 bar.
+    //   4,921.26 = 2,797.68 psi = 192.893 bar, shown rounded up 192.90.
     //   H = (497.36 - 0.500724 x 0.0519 x 4,921.26) / (10.43175 x 0.0519 -
     //   0.1105188) = (497.36 - 127.89) / 0.430889 = 857.45 ft: 26.13 bbl at
-    //   the bottom; below the shoe 26.13 x (497.36 + 10.43175 x 0.0519 x
-    //   3,280.84 + 14.696) / (2,792.30 + 14.696) = 26.13 x 2,288.32 /
-    //   2,807.00 = 21.31 bbl, the smaller.
+    //   the bottom; below the shoe, expanded from the kick pressure, 26.13 x
+    //   (497.36 + 10.43175 x 0.0519 x 3,280.84 + 14.696) / (2,797.68 +
+    //   14.696) = 26.13 x 2,288.32 / 2,812.38 = 21.27 bbl, the smaller.
     //   Swabbed: H = 497.36 / 0.430889 = 1,154.26 ft, 35.18 bbl, below the
-    //   shoe 35.18 x 2,288.32 / (2,664.41 + 14.696) = 30.05 bbl.
+    //   shoe 35.18 x 2,288.32 / (0.052 x 10.43175 x 4,921.26 + 14.696 =
+    //   2,684.24) = 29.99 bbl.
     //   Operator (KI = 1.25 - 1.20 sg = 0.41727 ppg): H = (497.36 - 106.58)
     //   / 0.430889 = 906.92 ft, 27.64 bbl, below the shoe 27.64 x 2,288.32 /
-    //   2,785.54 = 22.71 bbl.
+    //   (2,776.32 + 14.696) = 22.66 bbl.
     PanelFixture f;
     const GradientUnits metric{3, 2, 2, 1};
     f.formulas = WellControlFormulas(metric);
@@ -130,12 +135,12 @@ TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
     UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
     EXPECT_EQ(f.Cell(3, 0), "34.29") << "MAASP";
     EXPECT_EQ(f.Cell(3, 1), "139.20") << "MASP (Pore)";
-    EXPECT_EQ(f.Cell(3, 2), "132.06") << "MASP (Frac)";
-    EXPECT_EQ(f.Cell(3, 3), "192.89") << "kick pressure";
-    // 21.302 and 22.706 bbl, shown rounded down.
-    EXPECT_EQ(f.Cell(5, 0), "21.30") << "kick tolerance";
-    EXPECT_EQ(f.Cell(5, 2), "30.05") << "swabbed";
-    EXPECT_EQ(f.Cell(5, 3), "22.70") << "operator";
+    EXPECT_EQ(f.Cell(3, 2), "132.07") << "MASP (Frac)";
+    EXPECT_EQ(f.Cell(3, 3), "192.90") << "kick pressure";
+    // 21.265, 29.993 and 22.664 bbl, shown rounded down.
+    EXPECT_EQ(f.Cell(5, 0), "21.26") << "kick tolerance";
+    EXPECT_EQ(f.Cell(5, 2), "29.99") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 3), "22.66") << "operator";
 }
 
 TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
@@ -239,9 +244,10 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
     //    below zero before any kick: all three volumes.
     //  - MW 13.5: MAASP = +129.75 psi; taken (129.75 - 259.5) x 0.19 /
     //    0.59065 = -41.74; swabbed 129.75 x 0.19 / 0.59065 = 41.74 bbl at
-    //    the bottom, below the shoe x 3,647.70 / 7,021.20 (absolute) =
-    //    21.68 bbl; operator (KI 4.5 ppg, 2,335.5 psi) below zero.
-    //  - MW 10 (the worked well): 241.42, 337.94 and 153.65 bbl (rounded down).
+    //    the bottom, below the shoe x 3,647.70 / (7,020.0 + 14.696)
+    //    (absolute, from the kick pressure 0.052 x 13.5 x 10,000) = 21.64
+    //    bbl; operator (KI 4.5 ppg, 2,335.5 psi) below zero.
+    //  - MW 10 (the worked well): 240.96, 337.30 and 153.35 bbl (rounded down).
     const std::string none = "no kick tolerance: the shoe breaks down first";
     struct Case {
         const char* mudWeight;
@@ -249,8 +255,8 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
         std::string taken, swabbed, operatorKt;
     } cases[] = {
         {"14.5", "-129.75", none, none, none},
-        {"13.5", "129.75", none, "21.68", none},
-        {"10", "1038.00", "241.42", "337.94", "153.65"},
+        {"13.5", "129.75", none, "21.64", none},
+        {"10", "1038.00", "240.96", "337.30", "153.35"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("MW ") + c.mudWeight);
@@ -449,7 +455,7 @@ TEST(WellControlStateTest, OpeningWorksThePanelFromTheGeometryAndTheTables) {
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(1, 5), "14.00");
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 6), "5190.00") << "10 ppg at 10,000 ft";
     EXPECT_EQ(p.Cell(3, 0), "1038.00");
-    EXPECT_EQ(p.Cell(5, 0), "241.42") << "the worked well's, limited below the shoe";
+    EXPECT_EQ(p.Cell(5, 0), "240.96") << "the worked well's, limited below the shoe";
     EXPECT_EQ(p.Cell(1, 3), "8.60") << "the page's density, not the stored copy";
     EXPECT_EQ(p.state.m_wellControlGrid.Rows(), kWellControlRows);
     EXPECT_EQ(p.state.m_strKillMudWeight, "11.00");
@@ -546,14 +552,14 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     // 0.0519 x 9969.82) / (12.5 x 0.0519 - 0.11) = 916.58 ft of influx rise,
     // 0.0259253 / cos 40 x 916.58 = 31.02 bbl at the bottom; below the 40
     // deg shoe it stands at 752.52 + 12.5 x 0.0519 x 7671.68 = 5,729.53 psi
-    // against 13.0 x 0.0519 x 9969.82 = 6,726.64 psi, by Boyle's law on
-    // absolute pressures (+ 14.696 psi): 31.02 x 0.85209 = 26.43 bbl.
-    // Swabbed 47.27 x 5,744.22 / 6,482.62 = 41.886; operator (KI 0.9)
-    // 18.02 x 5,744.22 / 6,948.31 = 14.897: shown rounded down. The 50 bbl pit gain is more than the
-    // margin takes even with no underbalance: 12.5 - 43.43 / (0.052 x
-    // 9,969.82) = 12.42 at the bottom, 12.5 - 128.01 / 518.43 = 12.2531
-    // below the shoe, shown rounded down. The default 0.190 bbl/ft would make
-    // the kick tolerance 193.71 bbl.
+    // against the kick pressure 0.052 x 13.0 x 9969.82 = 6,739.60 psi, by
+    // Boyle's law on absolute pressures (+ 14.696 psi): 31.02 x 5,744.22 /
+    // 6,754.29 = 26.38 bbl. Swabbed 47.27 x 5,744.22 / 6,495.08 = 41.807;
+    // operator (KI 0.9) 18.02 x 5,744.22 / 6,961.67 = 14.867: shown rounded
+    // down. The 50 bbl pit gain is more than the margin takes even with no
+    // underbalance: 12.5 - 0.084 = 12.416 at the bottom, 12.2497 below the
+    // shoe (the exact inverse of the volume), shown rounded down. The
+    // default 0.190 bbl/ft would make the kick tolerance about 193 bbl.
     SurveyedWell w;
     w.Open();
     EXPECT_EQ(w.state.m_nSurveyListing, 0) << "the empty well plan gives way to the actual surveys";
@@ -564,10 +570,10 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     EXPECT_EQ(w.state.m_strMudWeight, "12.5");
     EXPECT_EQ(w.Cell(1, 4), "0.0259");
     EXPECT_EQ(w.Cell(3, 0), "752.52") << "MAASP";
-    EXPECT_EQ(w.Cell(5, 0), "26.43") << "kick tolerance";
-    EXPECT_EQ(w.Cell(5, 1), "12.25") << "kick tolerance as a mud weight";
-    EXPECT_EQ(w.Cell(5, 2), "41.88") << "swabbed";
-    EXPECT_EQ(w.Cell(5, 3), "14.89") << "operator";
+    EXPECT_EQ(w.Cell(5, 0), "26.38") << "kick tolerance";
+    EXPECT_EQ(w.Cell(5, 1), "12.24") << "kick tolerance as a mud weight";
+    EXPECT_EQ(w.Cell(5, 2), "41.80") << "swabbed";
+    EXPECT_EQ(w.Cell(5, 3), "14.86") << "operator";
     EXPECT_EQ(w.state.m_nSaved, 1) << "opening is no change";
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Scr, "400"));
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Sidp, "200"));
@@ -649,15 +655,15 @@ TEST(KtSensitivityTest, WithoutSurveys99DepthsBelowTheShoe) {
     ASSERT_EQ(table.size(), 100u);
     EXPECT_EQ(table[0], (std::vector<std::string>{"MD (ft)", "KT @ MW 9.000(ppg)", "KT @ MW 9.500(ppg)",
                                                   "KT @ MW 10.000(ppg)", "KT @ MW 10.500(ppg)",
-                                                  "KT @ MW 11.000(ppg)", "Kick Tolerence"}));
+                                                  "KT @ MW 11.000(ppg)", "Kick Tolerance"}));
     EXPECT_EQ(table[1][0], "5100.00");
     EXPECT_EQ(table[99][0], "14900.00");
     EXPECT_EQ(table[1][6], "50.000");
     EXPECT_EQ(table[50][0], "10000.00");
     // The worked well at MW 10: 361.650 bbl at the bottom, 361.650 x
-    // 3,647.696 / 5,464.196 = 241.424 below the shoe (absolute pressures),
-    // the smaller.
-    EXPECT_EQ(table[50][3], "241.424") << "the worked well's kick tolerance at MW 10";
+    // 3,647.696 / (0.052 x 10.5 x 10,000 + 14.696) = 240.961 below the shoe
+    // (absolute pressures), the smaller.
+    EXPECT_EQ(table[50][3], "240.961") << "the worked well's kick tolerance at MW 10";
 }
 
 TEST(KtSensitivityTest, FollowsTheListingFromTheShoeInMetres) {
@@ -671,9 +677,10 @@ TEST(KtSensitivityTest, FollowsTheListingFromTheShoeInMetres) {
     const TextRows table = KtSensitivityTable(p.state);
     EXPECT_EQ(table[0][0], "MD (m)");
     EXPECT_EQ(table[0][1], "KT @ MW 1.100(sg)");
-    // 1,500 m to the plan's end at 4,000 m, 30 m apart.
-    ASSERT_EQ(table.size(), 85u);
-    EXPECT_EQ(table[1][0], "1500.00");
+    // One step below the 1,500 m shoe (a kick comes from the open hole) to
+    // the plan's end at 4,000 m, 30 m apart.
+    ASSERT_EQ(table.size(), 84u);
+    EXPECT_EQ(table[1][0], "1530.00");
     EXPECT_EQ(table.back()[0], "3990.00");
 }
 
@@ -694,22 +701,25 @@ TEST(KtSensitivityTest, WritesTheFileAndOnlyTheChartFieldsItOwns) {
     ASSERT_TRUE(WriteKtSensitivity(p.doc, p.state));
     const TextRows file = ReadTabbedTextFile(p.doc.m_strKtFile);
     ASSERT_EQ(file.size(), 100u);
-    EXPECT_EQ(file[0][6], "Kick Tolerence");
+    EXPECT_EQ(file[0][6], "Kick Tolerance");
     EXPECT_EQ(record.m_bAutoScale, 0);
-    EXPECT_EQ(record.m_strXAxisTitle, "Kick Tolerence (bbls)");
+    EXPECT_EQ(record.m_strXAxisTitle, "Kick Tolerance (bbls)");
     EXPECT_EQ(record.m_strYAxisTitle, "MD (ft)");
     EXPECT_EQ(record.m_bYFlags[ChartAxisFlag::kInverted], 1);
     // Below 10,000 ft the pore rises from 9.0 to 12.0 ppg at 11,500 ft: it
     // passes the lightest mud, 9.0 ppg, plus the 0.5 typed where 9.0 + 3.0 x
     // (MD - 10,000) / 1,500 > 9.5, MD > 10,250 ft: from the 10,300 ft row
     // that kick is the pore's, and the title says so.
-    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerance Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
                                  "sets the kick intensity from 10300.00 ft MD)");
     EXPECT_EQ(record.m_series[3][ChartSeriesWord::kFlag1], 3);
     EXPECT_EQ(record.m_series[3][ChartSeriesWord::kLineStyle], 9);
     EXPECT_EQ(record.m_series[6][ChartSeriesWord::kLineStyle], 22);
-    EXPECT_EQ(record.m_crSeriesColour[5][0], 0xFF0000u) << "blue";
-    EXPECT_EQ(record.m_crSeriesColour[6][0], 0x0000FFu) << "red";
+    // Each mud weight's curve in a colour of its own, none the pit gain's
+    // red: blue, green, purple, teal, brown (red in the lowest byte).
+    const ChartColour colours[6] = {0xFF0000u, 0x008000u, 0x800080u, 0x808000u, 0x004080u, 0x0000FFu};
+    for (int series = 1; series <= 6; ++series)
+        EXPECT_EQ(record.m_crSeriesColour[static_cast<size_t>(series)][0], colours[series - 1]) << series;
     EXPECT_DOUBLE_EQ(record.m_dXMax, 123.0);
     EXPECT_EQ(record.m_strSeriesName[0], "kept");
     EXPECT_EQ(record.m_series[7][ChartSeriesWord::kVisible], 5);
@@ -768,31 +778,33 @@ TEST(KtSensitivityTest, EachDepthIsThePanelsKickToleranceAtItsInclination) {
     // well-control syllabus; Santos, SPE kick-tolerance papers). At MW 10,
     // MAASP 1,038 psi: H = (1,038 - 0.5 x 0.0519 x 7,532.70) / 0.409 =
     // 2,059.97 ft; at the bottom 2,059.97 x 0.19 / cos 60 = 782.787 bbl;
-    // below the shoe 2,059.97 x 0.19 x (3,633 + 14.696) / (10.5 x 0.0519 x
-    // 7,532.70 + 14.696 = 4,119.64) = 346.5558 bbl, the kick tolerance
-    // (shown rounded down, 346.55 and 346.555). At MW
-    // 11: H = (778.5 - 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 194.366
-    // bbl. A table at inclination 0 would have shown 391.39 bbl for MW 10.
+    // below the shoe 2,059.97 x 0.19 x (3,633 + 14.696) / (0.052 x 10.5 x
+    // 7,532.70 + 14.696 = 4,127.47) = 345.8917 bbl, the kick tolerance
+    // (shown rounded down, 345.89 and 345.891). At MW
+    // 11: H = (778.5 - 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 193.993
+    // bbl. A table at inclination 0 would have shown about 391 bbl for MW 10.
     BuiltWell w;
     w.Open();
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 2), "7532.70");
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "60.00");
-    EXPECT_EQ(w.Cell(5, 0), "346.55") << "the panel";
+    EXPECT_EQ(w.Cell(5, 0), "345.89") << "the panel";
     const TextRows table = KtSensitivityTable(w.state);
-    // From the shoe at 5,000 ft to the listing's end at 15,100 ft, 100 ft apart.
-    ASSERT_EQ(table.size(), 103u);
-    EXPECT_EQ(table[1][0], "5000.00");
-    ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51][3], "346.555") << "MW 10, as the panel";
-    EXPECT_EQ(table[51][5], "194.366") << "MW 11";
+    // From one step below the shoe at 5,000 ft to the listing's end at
+    // 15,100 ft, 100 ft apart: no row at the shoe itself.
+    ASSERT_EQ(table.size(), 102u);
+    EXPECT_EQ(table[1][0], "5100.00");
+    ASSERT_EQ(table[50][0], "10000.00");
+    EXPECT_EQ(table[50][3], "345.891") << "MW 10, as the panel";
+    EXPECT_EQ(table[50][5], "193.993") << "MW 11";
 }
 
 TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) {
     // The shoe typed at 10.6 ppg: MAASP (10.6 - MW) x 0.0519 x 5,000.
     //  MW 9.0: 415.2 psi, H = (415.2 - 195.47) / 0.3571 = 615.31 ft, below
-    //    the shoe 615.31 x 0.19 x 2,765.40 / 3,728.69 (absolute) = 86.7055
-    //    bbl, written rounded down 86.705;
-    //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.451 bbl;
+    //    the shoe 615.31 x 0.19 x 2,765.40 / (0.052 x 9.5 x 7,532.70 +
+    //    14.696 = 3,735.85) (absolute) = 86.5394 bbl, written rounded down
+    //    86.539;
+    //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.390 bbl;
     //  MW 10.0: 155.7 psi against 195.47 psi of kick intensity: the shoe
     //    breaks down before the kick is shut in, and at 10.5 and 11 too.
     const std::string breaks = "no kick tolerance: the shoe breaks down first";
@@ -803,8 +815,8 @@ TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) 
     AfterWellControlEdit(w.state);
     EXPECT_EQ(w.Cell(5, 0), breaks) << "the panel";
     TextRows table = KtSensitivityTable(w.state);
-    ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.705", "31.451", breaks, breaks, breaks, "50.000"}));
+    ASSERT_EQ(table[50][0], "10000.00");
+    EXPECT_EQ(table[50], (std::vector<std::string>{"10000.00", "86.539", "31.390", breaks, breaks, breaks, "50.000"}));
 
     // No fracture EMW at the shoe (the table does not reach it), and no mud
     // weight: words in the panel and in every cell, never a figure worked
@@ -925,11 +937,11 @@ TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd
     // it no height. The shoe at the end of the build and TD both stand in
     // the lateral (90.00 deg): neither place limits the volume, which the
     // three cells say in words. The intensity is the shoe's own margin:
-    // field MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi, 11.0 +
-    // 690.27 / (0.052 x 7,000) = 12.896 ppg, shown rounded down 12.89;
-    // metric MAASP 4,627.92 kPa = 671.22 psi, 1,320 + 671.22 / (0.052 x
-    // 6,801.10 ft) / 0.0083454 = 1,547.42 kg/m^3, both just under the
-    // shoe's fracture EMW and above
+    // field MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi, the
+    // intensity that uses it up with no column, 11.0 + 690.27 / (0.0519 x
+    // 7,000) = 12.90 ppg; metric MAASP 4,627.92 kPa = 671.22 psi, 1,320 +
+    // 671.22 / (0.0519 x 6,801.10 ft) / 0.0083454 = 1,547.86 kg/m^3, both
+    // the shoe's fracture EMW and above
     // the mud (the vertical-column volume put it at 1,255.99, below the
     // 1,320 mud).
     const std::string noLimit =
@@ -937,7 +949,7 @@ TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd
     struct Case {
         bool metric;
         const char *tvd, *maasp, *intensity;
-    } cases[] = {{false, "7000.00", "690.27", "12.89"}, {true, "2073.00", "4627.92", "1547.42"}};
+    } cases[] = {{false, "7000.00", "690.27", "12.90"}, {true, "2073.00", "4627.92", "1547.86"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         HorizontalWell w(c.metric);
@@ -972,13 +984,14 @@ TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWo
             // would be; but in the lateral the influx has no height at all,
             // so however short the open hole no volume loads the shoe. The
             // operator's kick at this shallower TD, against the pore EMW
-            // there, 9.55 ppg (1,155.21 kg/m^3), has a column too (KI 1.45
+            // there, 9.5 + 0.5 x 410 / 4,000 = 9.55125 ppg, shown rounded up
+            // 9.56 (1,155.208 kg/m^3, 1,155.21), has a column too (KI 1.45
             // ppg, H = (690.27 - 526.79) / 0.4609 = 354.71 ft) and the same
             // words.
             HorizontalWell w(metric);
             w.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColMd, metric ? "2525.04" : "8500.14");
             w.Open();
-            EXPECT_EQ(w.Depth(2, 4), metric ? "1155.21" : "9.55");
+            EXPECT_EQ(w.Depth(2, 4), metric ? "1155.21" : "9.56");
             for (int col : {0, 2, 3})
                 EXPECT_EQ(w.Cell(5, col), "no limit while the kick is within the shoe's margin") << col;
         }
@@ -1016,47 +1029,48 @@ TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBe
     // = 0.0259253 bbl/ft):
     //   MAASP = (13.19157 - 10.84902) x 0.0519 x 6,561.68 = 797.76 psi
     //   (55.00 bar); MASP (Pore) = 0.052 x 10.27986 x 9,842.52 - 0.11 x
-    //   9,842.52 = 4,178.67 psi; MASP (Frac) = 0.052 x 13.19157 x 6,561.68
-    //   - 0.11 x 6,561.68 = 3,779.28 psi; kick pressure 11.34902 x 0.0519 x
-    //   9,842.52 = 5,797.38 psi.
+    //   9,842.52 = 4,178.670 psi; MASP (Frac) = 0.052 x 13.19157 x 6,561.68
+    //   - 0.11 x 6,561.68 = 3,779.277 psi; the kick pressure, the
+    //   formation's, 0.052 x 11.34902 x 9,842.52 = 5,808.553 psi.
     //   H = (797.76 - 0.5 x 0.0519 x 9,842.52) / (10.84902 x 0.0519 - 0.11)
     //   = 1,197.06 ft, 31.03 bbl at the bottom; below the shoe the influx
-    //   has expanded from 5,797.38 + 14.696 psia to 797.76 + 10.84902 x
-    //   0.0519 x 6,561.68 + 14.696 = 4,507.10 psia: 31.03 x 4,507.10 /
-    //   5,812.08 = 24.07 bbl. Swabbed 37.03 bbl, operator (KI 0.56916 ppg)
-    //   22.36 bbl.
-    //   Intensity for the 50 bbl pit gain: at the bottom 797.76 - 1,928.64 x
-    //   0.45306 = -76.03 psi, below the shoe (797.76 x 4,507.10 - 1,928.64 x
-    //   0.45306 x (5,541.98 + 14.696)) / (4,507.10 + 873.79) = -234.12 psi:
-    //   10.84902 - 234.12 / (0.052 x 9,842.52) = 10.39159 ppg, shown rounded
-    //   down 10.39.
+    //   has expanded from the kick pressure, 5,808.55 + 14.696 psia, to
+    //   797.76 + 10.84902 x 0.0519 x 6,561.68 + 14.696 = 4,507.10 psia:
+    //   31.03 x 4,507.10 / 5,823.25 = 24.020 bbl. Swabbed 36.956 bbl,
+    //   operator (KI 0.56916 ppg) 22.320 bbl.
+    //   Intensity for the 50 bbl pit gain (1,928.64 ft of influx, a =
+    //   0.45306 psi/ft), the exact inverse of the volumes: at the bottom
+    //   (797.76 - 1,928.64 x 0.45306) / (0.0519 x 9,842.52) = -0.1489 ppg,
+    //   below the shoe (797.76 x 4,507.10 - 1,928.64 x 0.45306 x (0.052 x
+    //   10.84902 x 9,842.52 + 14.696)) / (9,842.52 x (0.0519 x 4,507.10 +
+    //   0.052 x 1,928.64 x 0.45306)) = -0.4616 ppg: 10.38746 ppg, shown
+    //   rounded down 10.38.
     // In metric units the same well takes the metric defaults as shown:
     // 0.025 bar/m (= 2.5 kPa/m) is 0.025 x 14.50377 / 3.28084 = 0.1105188
     // psi/ft, 0.060 sg of kick intensity 0.500724 ppg:
     //   MAASP 55.00 bar as above (no influx in it); MASP (Pore) = 4,188.73
-    //   - 0.1105188 x 9,842.52 = 4,173.56 psi = 287.76 bar (28,775.71 kPa);
-    //   MASP (Frac) = 3,779.28 + (0.11 - 0.1105188) x 6,561.68 = 3,775.87
-    //   psi = 260.34 bar (26,033.73 kPa); kick pressure (10.84902 +
-    //   0.500724) x 0.0519 x 9,842.52 = 5,797.75 psi = 399.74 bar; with
-    //   59.913 kg/m^3 (0.499998 ppg) 5,797.38 psi = 39,971.54 kPa.
+    //   - 0.1105188 x 9,842.52 = 4,173.56 psi = 287.757 bar (28,775.715
+    //   kPa); MASP (Frac) = 3,779.28 + (0.11 - 0.1105188) x 6,561.68 =
+    //   3,775.87 psi = 260.337 bar (26,033.729 kPa); kick pressure 0.052 x
+    //   (10.84902 + 0.500724) x 9,842.52 = 5,808.92 psi = 400.511 bar; with
+    //   59.913 kg/m^3 (0.499998 ppg) 5,808.55 psi = 40,048.560 kPa.
     //   H = (797.76 - 0.500724 x 0.0519 x 9,842.52) / (0.563064 - 0.1105188)
-    //   = 1,197.46 ft; the influx taken in from 5,812.45 psia: 31.04 x
-    //   4,507.10 / 5,812.45 = 24.08 bbl (3.83 m^3); swabbed 1,853.74 ft, 37.07
-    //   bbl (5.89 m^3); operator (KI 0.56916 ppg) 22.39 bbl (3.56 m^3).
-    //   Intensity for 50 bbl: 10.39352 ppg = 1.245419 sg, shown 1.24; for
-    //   7.949 m^3 (49.9978 bbl) 1,245.428 kg/m^3, shown 1,245.42.
+    //   = 1,197.46 ft; the influx taken in from 5,823.62 psia: 24.030 bbl
+    //   (3.820 m^3); swabbed 36.998 bbl (5.882 m^3); operator (KI 0.56916
+    //   ppg) 22.345 bbl (3.553 m^3).
+    //   Intensity for 50 bbl: 1.244925 sg, shown 1.24; for 7.949 m^3
+    //   (49.9978 bbl) 1,244.934 kg/m^3, shown 1,244.93.
     // Shown as the panel shows them: MAASP and the kick tolerances rounded
-    // down (797.755 psi shows 797.75, 24.067 bbl 24.06), the kick pressure
-    // the formation's at 0.052 psi/ft per ppg: 0.052 x 11.34902 x 9,842.52
-    // = 5,808.55 psi; with 0.500724 ppg 5,808.92 psi = 400.51 bar; with
-    // 59.913 kg/m^3 5,808.55 psi = 40,048.56 kPa.
+    // down (797.755 psi shows 797.75, 24.0199 bbl 24.01), what the wellhead must hold rounded up: MASP
+    // (Pore) 4,178.670 psi shows 4,178.68, 28,775.715 kPa 28,775.72, the
+    // kick pressure 5,808.553 psi 5,808.56, 400.511 bar 400.52.
     const UnitSystemCase cases[] = {
         {"ft, ppg, psi, bbl", 1, 1, 1, 1,
-         {"797.75", "4178.67", "3779.28", "5808.55", "24.06", "10.39", "37.02", "22.36"}},
-        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "287.76", "260.34", "400.51", "24.07", "1.24", "37.06", "22.38"}},
-        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "287.76", "260.34", "400.51", "3.82", "1.24", "5.89", "3.55"}},
+         {"797.75", "4178.68", "3779.28", "5808.56", "24.01", "10.38", "36.95", "22.31"}},
+        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "287.76", "260.34", "400.52", "24.02", "1.24", "36.99", "22.34"}},
+        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "287.76", "260.34", "400.52", "3.82", "1.24", "5.88", "3.55"}},
         {"m, kg/m^3, kPa, m^3", 3, 5, 3, 2,
-         {"5500.35", "28775.71", "26033.73", "40048.56", "3.83", "1245.42", "5.89", "3.55"}},
+         {"5500.35", "28775.72", "26033.73", "40048.56", "3.82", "1244.93", "5.88", "3.55"}},
     };
     const int cells[8][2] = {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {5, 0}, {5, 1}, {5, 2}, {5, 3}};
     for (const UnitSystemCase& c : cases) {
@@ -1065,17 +1079,18 @@ TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBe
         DescribeWellInUnits(doc, c.length, c.mudWeight, c.pressure, c.volume);
         PressureGradsState state;
         LoadPressureGradsState(doc, state);
-        // The depths table shows two decimals and keeps the values.
+        // The depths table shows two decimals, the fracture rounded down and
+        // the pore up, and keeps the values.
         if (c.mudWeight == 2) {
             EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(1, 5), "1.58");
-            EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.23");
+            EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.24");
         }
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
                 << "cell (" << cells[i][0] << "," << cells[i][1] << ")";
 
         // Ticking Manual moves no figure: each cell keeps the value behind
-        // its rounded text (1.5807 behind 1.58, 1.2318 behind 1.23), and the
+        // its rounded text (1.5807 behind 1.58, 1.2318 behind 1.24), and the
         // project saved so opens again on the same figures. A number typed
         // over a cell is worked as typed, even where it reads as the cell
         // did: the shoe's 1.58 sg gives (1.58 - 1.30) x 8.3454 x 0.0519 x
@@ -1113,26 +1128,28 @@ TEST(WellControlPanelTest, EveryKickTakesAtLeastTheIntensityTheOpenHolesPoreGive
     // x 10,000 = 6,240.00 psi, not 0.0519 x 11.5 x 10,000 = 5,968.50; and
     // every kick tolerance takes 1.0 ppg (Bourgoyne et al., ch. 4): MAASP =
     // 4.0 x 0.0519 x 6,000 = 1,245.6 psi, H = (1,245.6 - 519.0) / (11.0 x
-    // 0.0519 - 0.10) = 1,543.00 ft, V1 = 44.90 bbl, V2 = 44.90 x (4,671.0 +
-    // 14.696) / (6,228.0 + 14.696) = 33.7025 bbl, shown 33.70 for the kick
-    // tolerance, the swabbed one and the operator's alike (they read 47.72,
-    // 63.01 and 98.17 with 0.5, 0 and MW - PP = -1.0).
+    // 0.0519 - 0.10) = 1,543.00 ft, V1 = 44.90 bbl; the influx expands from
+    // the kick pressure shown: V2 = 44.90 x (4,671.0 + 14.696) / (6,240.0 +
+    // 14.696) = 33.6378 bbl, shown 33.63 for the kick tolerance, the
+    // swabbed one and the operator's alike (they read 47.63, 62.89 and
+    // 97.98 with 0.5, 0 and MW - PP = -1.0).
     // In m, sg, bar and m^3 the same well typed exactly: 6,240 psi =
-    // 430.2329 bar, MAASP 85.8811 bar (shown rounded down), 33.7025 bbl x
-    // 0.158987 = 5.3583 m^3 (the volume is the capacity's, typed as 0.0291
-    // bbl/ft in m^3/m), the kick EMW 12.0 / 8.3454 = 1.4379 sg.
+    // 430.2329 bar, shown rounded up 430.24 (the formation the well must
+    // hold), MAASP 85.8811 bar (shown rounded down), 33.6378 bbl x 0.158987
+    // = 5.3480 m^3 (the volume is the capacity's, typed as 0.0291 bbl/ft in
+    // m^3/m), the kick EMW 12.0 / 8.3454 = 1.4379 sg.
     struct Case {
         const char* name;
         GradientUnits units;
         double perFoot, perPpg, psiPerUnit, capacityPerBblFt;
         const char *maasp, *kickPressure, *kickEmw, *kt, *note;
     } cases[] = {
-        {"ft, ppg, psi, bbl", {1, 1, 1, 1}, 1.0, 1.0, 1.0, 1.0, "1245.60", "6240.00", "12.00", "33.70",
+        {"ft, ppg, psi, bbl", {1, 1, 1, 1}, 1.0, 1.0, 1.0, 1.0, "1245.60", "6240.00", "12.00", "33.63",
          "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 11.00 ppg mud: the kick pressure, "
          "the kick tolerance, the swabbed kick tolerance and the operator's kick tolerance take a kick intensity "
          "of at least 1.00 ppg."},
         {"m, sg, bar, m^3", {3, 2, 2, 2}, 0.3048, 1.0 / 8.3454, 100.0 / 6.894757293168, 0.158987 / 0.3048,
-         "85.88", "430.23", "1.44", "5.35",
+         "85.88", "430.24", "1.44", "5.34",
          "Pore pressure 1.44 sg at 3048.00 m MD stands 0.12 sg above the 1.32 sg mud: the kick pressure, the kick "
          "tolerance, the swabbed kick tolerance and the operator's kick tolerance take a kick intensity of at least "
          "0.12 sg."},
@@ -1166,14 +1183,15 @@ TEST(WellControlPanelTest, EveryKickTakesAtLeastTheIntensityTheOpenHolesPoreGive
 TEST(WellControlPanelTest, TheOperatorsMwLessPpIsKeptWhereTheMudStandsAboveThePore) {
     // The same well with 12.8 ppg mud over the 12.0 ppg pore: no kick is
     // raised and nothing is said. MAASP = 2.2 x 0.0519 x 6,000 = 685.08
-    // psi; 12.8 x 0.0519 - 0.10 = 0.56432 psi/ft; Ps + 14.696 = 4,685.70.
+    // psi; 12.8 x 0.0519 - 0.10 = 0.56432 psi/ft; Ps + 14.696 = 4,685.70;
+    // each influx expands from its kick pressure 0.052 x (MW + KI) x 10,000.
     //   Kick tolerance (0.5): H = (685.08 - 259.5) / 0.56432 = 754.15 ft,
-    //   V1 = 21.95 bbl, V2 = 21.95 x 4,685.70 / (6,902.70 + 14.696) =
-    //   14.8655, shown 14.86.
+    //   V1 = 21.95 bbl, V2 = 21.95 x 4,685.70 / (6,916.0 + 14.696) =
+    //   14.8370, shown 14.83.
     //   Swabbed: H = 1,213.99 ft, V1 = 35.33, V2 = 35.33 x 4,685.70 /
-    //   6,657.90 = 24.8626, shown 24.86.
+    //   (6,656.0 + 14.696) = 24.8148, shown 24.81.
     //   Operator's (MW - PP = 0.8): H = 478.24 ft, V1 = 13.92, V2 = 13.92 x
-    //   4,685.70 / 7,073.10 = 9.2194, shown 9.21.
+    //   4,685.70 / (7,072.0 + 14.696) = 9.2017, shown 9.20.
     //   Kick pressure 0.052 x 13.3 x 10,000 = 6,916.00 psi.
     PanelFixture f;
     const char* rows[2][5] = {{"6000", "6000", "0", "8.6", "15.0"}, {"10000", "10000", "0", "12.0", "16.0"}};
@@ -1185,9 +1203,9 @@ TEST(WellControlPanelTest, TheOperatorsMwLessPpIsKeptWhereTheMudStandsAboveThePo
     f.edits.mudWeight = "12.8";
     UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
     EXPECT_EQ(f.Cell(3, 3), "6916.00");
-    EXPECT_EQ(f.Cell(5, 0), "14.86");
-    EXPECT_EQ(f.Cell(5, 2), "24.86");
-    EXPECT_EQ(f.Cell(5, 3), "9.21");
+    EXPECT_EQ(f.Cell(5, 0), "14.83");
+    EXPECT_EQ(f.Cell(5, 2), "24.81");
+    EXPECT_EQ(f.Cell(5, 3), "9.20");
     EXPECT_EQ(f.edits.kickNote, "");
 }
 
@@ -1197,8 +1215,8 @@ TEST(KtSensitivityTest, EachKickTakesAtLeastThePoreOfItsOpenHoleAndTheTitleSaysF
     // and 12.0 ppg and fracture 15.0 and 16.0 ppg at 6,000, 8,000 and 10,000
     // ft; mud 11.0 ppg, kick intensity 0.5, 0.10 psi/ft of gas, 0.0291
     // bbl/ft of annulus. At 10,000 ft with 11.0 ppg the kick takes the 1.0
-    // ppg the pore stands above the mud: 33.7025 bbl (the panel's, by hand
-    // above), written 33.702. The lightest mud, 10.0 ppg, is outweighed
+    // ppg the pore stands above the mud: 33.6378 bbl (the panel's, by hand
+    // above), written 33.637. The lightest mud, 10.0 ppg, is outweighed
     // with the 0.5 typed where the pore passes 10.5 ppg, below 8,000 ft:
     // from 8,100 ft.
     TestUserInterface ui;
@@ -1215,7 +1233,7 @@ TEST(KtSensitivityTest, EachKickTakesAtLeastThePoreOfItsOpenHoleAndTheTitleSaysF
     p.state.m_wellControlGrid.SetTypedText(1, 0, "0.10");
     p.state.m_wellControlGrid.SetTypedText(1, 4, "0.0291");
     AfterWellControlEdit(p.state);
-    EXPECT_EQ(p.Cell(5, 0), "33.70");
+    EXPECT_EQ(p.Cell(5, 0), "33.63");
     EXPECT_NE(p.state.m_strKickNote.find("at 10000.00 ft MD"), std::string::npos) << p.state.m_strKickNote;
 
     std::string note;
@@ -1225,11 +1243,189 @@ TEST(KtSensitivityTest, EachKickTakesAtLeastThePoreOfItsOpenHoleAndTheTitleSaysF
     for (const std::vector<std::string>& row : table)
         if (row[0] == "10000.00") {
             found = true;
-            EXPECT_EQ(row[3], "33.702") << "11.0 ppg";
+            EXPECT_EQ(row[3], "33.637") << "11.0 ppg";
         }
     EXPECT_TRUE(found);
     ASSERT_TRUE(WriteKtSensitivity(p.doc, p.state));
     EXPECT_EQ(p.doc.m_chartFormats[kKtSensitivityChartSlot].m_strTitle,
-              "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure sets the kick "
+              "Kick Tolerance Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure sets the kick "
               "intensity from 8100.00 ft MD)");
+}
+
+TEST(WellControlPanelTest, TheKickToleranceIntensityShowsItsFloorWhereThePitGainStillFits) {
+    // The worked well (shoe 5,000 ft under 14 ppg, open hole 10,000 ft, 10
+    // ppg mud, 0.11 psi/ft, 0.19 bbl/ft, no safety margin) for a pit gain of
+    // 27 bbl. MAASP = 4 x 0.0519 x 5,000 = 1,038.0 psi; a = 10 x 0.0519 -
+    // 0.11 = 0.409 psi/ft; Ps + 14.696 = 1,038.0 + 0.519 x 5,000 + 14.696 =
+    // 3,647.696 psia; the pit gain stands 27 / 0.19 = 142.105 ft high.
+    //   At the bottom: KI <= (1,038.0 - 142.105 x 0.409) / 519 = 1.8880 ppg.
+    //   Below the shoe, the influx expanded from the kick pressure 0.052 x
+    //   (10 + KI) x 10,000: KI <= (1,038.0 x 3,647.696 - 142.105 x 0.409 x
+    //   (5,200 + 14.696)) / (10,000 x (0.0519 x 3,647.696 + 0.052 x 142.105
+    //   x 0.409)) = 3,483,224 / 1,923,377 = 1.8110 ppg: 11.8110 ppg, shown
+    //   at its floor 11.81 (worked over 0.052 x TVD against a volume of
+    //   0.0519 x TVD it read 11.8079 and showed 11.80, a whole step low).
+    //   At 11.81 the pit gain still fits: H = (1,038.0 - 1.81 x 519) / 0.409
+    //   = 241.10 ft, V1 = 45.81 bbl, V2 = 45.81 x 3,647.696 / (0.052 x 11.81
+    //   x 10,000 + 14.696) = 27.14 bbl; at 11.82 it does not: 25.69 bbl.
+    //   The same well typed in sg, bar and m with a 20.9 bbl pit gain: the
+    //   intensity 1.42032 sg shows 1.42 (the old working 1.41993, shown
+    //   1.41); at 1.42 sg (1.84047 ppg over the mud) the kick tolerance is
+    //   21.29 bbl, at 1.43 only 9.34. In kg/m^3, kPa, m and m^3 with 1.003
+    //   m^3: 1,432.5616 kg/m^3 shows 1,432.56, which still takes 1.00330
+    //   m^3; 1,432.57 takes 1.00142.
+    struct Case {
+        const char* name;
+        GradientUnits units;
+        double perFoot, perPpg, psiPerUnit, capacityPerBblFt;
+        const char *pitGain, *intensity;
+        double atFloor, aboveFloor, fits; // kick tolerance at the shown intensity and a step above it
+    } cases[] = {
+        {"ft, ppg, psi, bbl", {1, 1, 1, 1}, 1.0, 1.0, 1.0, 1.0, "27.000", "11.81", 27.144, 25.694, 27.0},
+        {"m, sg, bar, bbl", {3, 2, 2, 1}, 0.3048, 1.0 / 8.3454, 100.0 / 6.894757293168, 1.0 / 0.3048, "20.900",
+         "1.42", 21.290, 9.342, 20.9},
+        {"m, kg/m^3, kPa, m^3", {3, 5, 3, 2}, 0.3048, 1.0 / 0.0083454, 1.0 / 6.894757293168, 0.158987 / 0.3048,
+         "1.003", "1432.56", 1.00330, 1.00142, 1.003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFixture f;
+        f.formulas = WellControlFormulas(c.units);
+        auto depth = [&](double ft) { return FormatFixed(ft * c.perFoot, 8); };
+        auto emw = [&](double ppg) { return FormatFixed(ppg * c.perPpg, 10); };
+        const std::string rows[2][5] = {{depth(5000), depth(5000), "0", emw(8.0), emw(14.0)},
+                                        {depth(10000), depth(10000), "0", emw(9.0), emw(15.0)}};
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 5; ++col)
+                f.depths.SetTypedText(row, col, rows[row - 1][col - 1]);
+        f.panel.SetTypedText(1, 0, FormatFixed(0.11 / c.psiPerUnit / c.perFoot, 12));
+        f.panel.SetTypedText(1, 4, FormatFixed(0.19 * c.capacityPerBblFt, 12));
+        f.panel.SetTypedText(5, 4, c.pitGain);
+        f.edits.mudWeight = emw(10.0);
+        UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+        ASSERT_EQ(f.Cell(5, 1), c.intensity);
+        // The kick at the shown intensity still fits the pit gain; a step
+        // above it does not.
+        constexpr double kStep = 0.01; // the last decimal the intensity shows, in each unit
+        const double shown = CAtof(c.intensity), mud = 10.0 * c.perPpg;
+        const double atKick[2] = {shown - mud, shown + kStep - mud};
+        const double expected[2] = {c.atFloor, c.aboveFloor};
+        for (int i = 0; i < 2; ++i) {
+            f.panel.SetTypedText(1, 2, FormatFixed(atKick[i], 10));
+            UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+            const double volume = GridCellNumber(f.panel, 5, 0);
+            EXPECT_NEAR(volume, expected[i], 0.0005 * expected[i]) << "kick intensity " << atKick[i];
+            EXPECT_EQ(volume >= c.fits, i == 0) << "kick intensity " << atKick[i];
+        }
+    }
+}
+
+TEST(WellControlStateTest, TheKickAtTheBottomTakesTheOpenHolesLargestUnderbalance) {
+    // A vertical well cased to 6,000 ft (pore 9.0, fracture 16.0 ppg) and
+    // drilled to 11,000 ft, the pore 13.0 ppg at 10,000 ft and 12.3 ppg at
+    // 11,000 ft; 12.0 ppg mud, 0.5 ppg of kick intensity, 0.10 psi/ft of
+    // gas, 0.0291 bbl/ft of annulus, no safety margin.
+    //   The kick is taken at the open hole's bottom with an intensity of at
+    //   least the open hole's largest underbalance, 13.0 - 12.0 = 1.0 ppg
+    //   (Rabia, Well Engineering and Construction, kick tolerance): the
+    //   kick pressure is 0.052 x 13.0 x 11,000 = 7,436.00 psi, not the
+    //   bottom's own 0.052 x max(12.3, 12.5) x 11,000 = 7,150.00.
+    //   MAASP = 4.0 x 0.0519 x 6,000 = 1,245.6 psi; a = 12.0 x 0.0519 - 0.10
+    //   = 0.5228 psi/ft; Ps + 14.696 = 1,245.6 + 0.6228 x 6,000 + 14.696 =
+    //   4,997.096 psia (Bourgoyne et al., ch. 4; Boyle's law absolute).
+    //   H = (1,245.6 - 1.0 x 0.0519 x 11,000) / 0.5228 = 674.7 / 0.5228 =
+    //   1,290.55 ft, V1 = 1,290.55 x 0.0291 = 37.555 bbl at the bottom, V2
+    //   = 37.555 x 4,997.096 / (7,436 + 14.696) = 25.1877 bbl below the
+    //   shoe: 25.18 shown. The swabbed kick (0) and the operator's (MW - PP
+    //   = -0.3 at the bottom) are raised to the same 1.0 ppg: 25.18 too.
+    //   The bottom's own formation with the 13.0 ppg kick of 10,000 ft
+    //   worked apart gave 29.83 bbl, a kick tolerance too large.
+    PanelProject p;
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 2, "6000");
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "11000");
+    PressureGradientData& g = p.doc.m_pressureGradients;
+    g.m_strPoreTable = "6000|||9.0|NO$10000|||13.0|NO$11000|||12.3|NO$||||#";
+    g.m_strFracTable = "6000|||16.0$11000|||17.0$|||#";
+    g.m_strMudWeight = "12.0";
+    p.Open();
+    p.state.m_wellControlGrid.SetTypedText(1, 0, "0.10");
+    p.state.m_wellControlGrid.SetTypedText(1, 4, "0.0291");
+    AfterWellControlEdit(p.state);
+    EXPECT_EQ(p.Cell(3, 3), "7436.00") << "kick pressure";
+    EXPECT_EQ(p.Cell(3, 4), "13.00") << "kick EMW";
+    EXPECT_EQ(p.Cell(5, 0), "25.18") << "kick tolerance";
+    EXPECT_EQ(p.Cell(5, 2), "25.18") << "swabbed";
+    EXPECT_EQ(p.Cell(5, 3), "25.18") << "operator's";
+    EXPECT_EQ(p.state.m_strKickNote,
+              "Pore pressure 13.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 12.00 ppg mud: the kick pressure, "
+              "the kick tolerance, the swabbed kick tolerance and the operator's kick tolerance take a kick "
+              "intensity of at least 1.00 ppg.");
+    // The casing loads take their kick at the bottom from the same function:
+    // one formation pressure.
+    EXPECT_NEAR(KickFormationPressure(11000.0, 12.0, 0.5, 13.0), 7436.0, 1e-9);
+    // The sensitivity's row at the open hole with the panel's mud is the
+    // panel's kick tolerance, written with three decimals rounded down.
+    bool found = false;
+    for (const std::vector<std::string>& row : KtSensitivityTable(p.state))
+        if (row[0] == "11000.00") {
+            found = true;
+            EXPECT_EQ(row[3], "25.187");
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(WellControlStateTest, NeedsAreShownRoundedUpInEveryUnitSystem) {
+    // The well of DescribeWellInUnits offshore (300 m of water, 25 m air
+    // gap, sea water 1.03 sg), each unit system's pore, fracture and mud
+    // just above a step of the last decimal shown. What the mud or the
+    // wellhead must reach is shown rounded up: the open hole's pore EMW,
+    // MASP (Pore) and (Frac) and the riser margin; to nearest each read a
+    // step low. By hand (TVDs 6,561.68 and 9,842.52 ft from the rig floor,
+    // the wellhead 1,066.27 ft below it; 0.052 psi/ft per ppg for the
+    // formation, the unit's own influx gradient):
+    //   field (pore 1.23188 x 8.3454 = 10.28053 ppg, fracture 1.58072 sg =
+    //   13.19174 ppg, mud 10.84902 ppg, 0.110 psi/ft): MASP (Pore) = 0.052
+    //   x 10.28053 x 9,842.52 - 0.110 x 8,776.25 = 4,296.302 psi, MASP
+    //   (Frac) = 0.052 x 13.19174 x 6,561.68 - 0.110 x 5,495.41 = 3,896.624
+    //   psi; riser margin ((1,066.27 x 10.84902 x 0.0519) - 984.25 x 0.052
+    //   x 8.59576) / (8,776.25 x 0.0519) = 0.35224 ppg.
+    //   SI (pore 1.2318, fracture 1.5807, mud 1.30 sg, 0.025 bar/m): MASP
+    //   (Pore) 295.882 bar, MASP (Frac) 268.462 bar, riser margin 0.04221 sg.
+    //   Canadian (pore 1,231.8013, fracture 1,580.7017, mud 1,300.033
+    //   kg/m^3, 2.5 kPa/m): MASP (Pore) 29,588.253 kPa, MASP (Frac)
+    //   26,846.263 kPa, riser margin 42.2113 kg/m^3.
+    struct Case {
+        const char* name;
+        int length, mudWeight, pressure, volume;
+        double poreSg, fractureSg, mudSg;
+        const char *pore, *maspPore, *maspFrac, *riserMargin;
+    } cases[] = {
+        {"field", 1, 1, 1, 1, 1.23188, 1.58072, 1.30, "10.29", "4296.31", "3896.63", "0.36"},
+        {"SI", 3, 2, 2, 1, 1.2318, 1.5807, 1.30, "1.24", "295.89", "268.47", "0.05"},
+        {"Canadian", 3, 5, 3, 2, 1.2318013, 1.5807017, 1.300033, "1231.81", "29588.26", "26846.27", "42.22"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectDocument doc;
+        DescribeWellInUnits(doc, c.length, c.mudWeight, c.pressure, c.volume);
+        const double perMetre = c.length == 3 ? 1.0 : 1.0 / 0.3048;
+        const double perSg = c.mudWeight == 2 ? 1.0 : c.mudWeight == 5 ? 1000.0 : 8.3454;
+        auto depth = [&](double metres) { return FormatFixed(metres * perMetre, 6); };
+        auto emw = [&](double sg) { return FormatFixed(sg * perSg, 8); };
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_strPoreTable = depth(2000) + "|||" + emw(1.10) + "|NO$" + depth(3000) + "|||" + emw(c.poreSg) + "|NO$" +
+                           depth(3500) + "|||" + emw(1.30) + "|NO$||||#";
+        g.m_strFracTable = depth(2000) + "|||" + emw(c.fractureSg) + "$" + depth(3000) + "|||" + emw(1.70) + "$" +
+                           depth(3500) + "|||" + emw(1.75) + "$|||#";
+        g.m_strMudWeight = emw(c.mudSg);
+        g.m_strWaterDepth = depth(300);
+        g.m_strAirGap = depth(25);
+        doc.m_engineeringPage.m_strSeaWaterDensity = emw(1.03);
+        PressureGradsState state;
+        LoadPressureGradsState(doc, state);
+        EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), c.pore) << "open hole pore";
+        EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 1), c.maspPore) << "MASP (Pore)";
+        EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 2), c.maspFrac) << "MASP (Frac)";
+        EXPECT_EQ(state.m_strRiserMargin, c.riserMargin) << "riser margin";
+    }
 }

@@ -179,20 +179,25 @@ TEST(InternalProfilesTest, DrillingAheadHoldsTheNextSectionsMud) {
 // The displacement to gas and the gas over mud are kicks taken while the
 // next section is drilled, in its 12.0 ppg mud (the string's own hole was
 // drilled with 10.0). Ideal gas at 0.1 psi/ft; shoe 5,000 ft (fracture
-// 14 ppg: 3,640 psi), influx 8,000 ft at 12 ppg: Pp = 4,992 psi. Each
-// column hangs from the shoe's pressure, with the weight of what stands in
-// it (0.052 x 12 = 0.624 psi/ft of mud).
+// 14 ppg: 3,640 psi), influx 8,000 ft at 12 ppg: Pp = 4,992 psi. The kick
+// presses with the larger of that and the mud plus the 0.5 ppg intensity,
+// 0.052 x 12.5 x 8,000 = 5,200 psi (Bourgoyne et al., Applied Drilling
+// Engineering, ch. 7): both columns hang from it, never from the pore
+// pressure alone (208 psi light). Each column hangs from the shoe's
+// pressure, with the weight of what stands in it (0.052 x 12 = 0.624
+// psi/ft of mud).
 // Displacement to gas, gas/mud interface at 3,000 ft MD:
-//  - limited at the shoe (4,992 - 0.1 x 3,000 = 4,692 > 3,640): the shoe
+//  - limited at the shoe (5,200 - 0.1 x 3,000 = 4,900 > 3,640): the shoe
 //    3,640; gas up to the interface: 4,000 ft 3,540, 3,000 ft 3,440; the
 //    mud above: 2,000 ft 3,440 - 0.624 x 1,000 = 2,816, 1,000 ft 2,192 (the
 //    string's own mud would stand 104 and 208 psi higher);
-//  - not limited: the shoe 4,692, the interface 4,492, 2,000 ft 3,868.
-// Gas over mud (X = 4,992 - 0.624 x 3,000 = 3,120 at the shoe):
-//  - 100 % evacuation (gas from the surface), not limited (3,640 > 3,120):
-//    2,000 ft 3,120 - 0.1 x 3,000 = 2,820 (own mud: X = 3,432, 2,000 ft
-//    3,132);
-//  - fracture at the shoe 11 ppg (2,860 < 3,120), 50 % evacuation (L =
+//  - not limited: the shoe 4,900, the interface 4,900 - 0.1 x 2,000 =
+//    4,700, 2,000 ft 4,700 - 624 = 4,076 (the pore alone: 4,692 and 3,868).
+// Gas over mud (X = 5,200 - 0.624 x 3,000 = 3,328 at the shoe; the pore
+// alone gave 3,120):
+//  - 100 % evacuation (gas from the surface), not limited (3,640 > 3,328):
+//    2,000 ft 3,328 - 0.1 x 3,000 = 3,028;
+//  - fracture at the shoe 11 ppg (2,860 < 3,328), 50 % evacuation (L =
 //    4,000 ft): the shoe 2,860, gas up to L: 4,500 ft 2,810, 4,000 ft
 //    2,760; mud above: 2,000 ft 2,760 - 0.624 x 2,000 = 1,512.
 TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud) {
@@ -206,10 +211,10 @@ TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud)
         {2, true, 14.0, 100.0, 2000.0, 2816.0, "MUD"},
         {2, true, 14.0, 100.0, 4000.0, 3540.0, "GAS"},
         {2, true, 14.0, 100.0, 5000.0, 3640.0, "GAS"},
-        {2, false, 14.0, 100.0, 2000.0, 3868.0, "MUD"},
-        {2, false, 14.0, 100.0, 5000.0, 4692.0, "GAS"},
-        {12, true, 14.0, 100.0, 2000.0, 2820.0, "GAS"},
-        {12, true, 14.0, 100.0, 5000.0, 3120.0, "GAS"},
+        {2, false, 14.0, 100.0, 2000.0, 4076.0, "MUD"},
+        {2, false, 14.0, 100.0, 5000.0, 4900.0, "GAS"},
+        {12, true, 14.0, 100.0, 2000.0, 3028.0, "GAS"},
+        {12, true, 14.0, 100.0, 5000.0, 3328.0, "GAS"},
         {12, true, 11.0, 50.0, 2000.0, 1512.0, "MUD"},
         {12, true, 11.0, 50.0, 4500.0, 2810.0, "GAS"},
         {12, true, 11.0, 50.0, 5000.0, 2860.0, "GAS"},
@@ -228,6 +233,49 @@ TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud)
         const CasingDepthRecord& r = InsideAt(records, c.md);
         EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.profile << " at " << c.md;
         EXPECT_EQ(r.internalFluid, c.fluid) << c.profile << " at " << c.md;
+    }
+}
+
+// A kick at the bottom of an open hole whose highest pore stands above it:
+// the influx at 8,000 ft where the pore is 12.0 ppg (4,992 psi), 13.0 ppg
+// higher up the open hole, the next section's 12.0 ppg mud and 0.5 ppg of
+// kick intensity. The kick is taken with at least the open hole's largest
+// underbalance, 1.0 ppg (Rabia, Well Engineering and Construction, kick
+// tolerance): Pf = 0.052 x 13.0 x 8,000 = 5,408 psi for every kick load,
+// as the well-control panel takes it (the bottom's own formation,
+// 0.052 x 12.5 x 8,000 = 5,200 psi, is 208 psi light). Ideal gas at 0.1
+// psi/ft, interface 3,000 ft, shoe 5,000 ft (fracture 14 ppg: 3,640 psi).
+//  - Gas over mud, 100 % evacuation: X = 5,408 - 0.624 x 3,000 = 3,536 at
+//    the shoe (below 3,640), 2,000 ft 3,536 - 0.1 x 3,000 = 3,236.
+//  - Displacement to gas, not limited: the shoe 5,408 - 0.1 x 3,000 =
+//    5,108, 2,000 ft 5,108 - 0.1 x 2,000 - 0.624 x 1,000 = 4,284.
+//  - Gas kick, 50 bbl in 0.0702 bbl/ft (h = 712.25 ft), Gm = 0.624 psi/ft,
+//    at 2,500 ft: B = 5,422.696 - 0.624 x 5,500 = 1,990.696, Gm (Pf + a) h
+//    = 2,410,087, Px = 995.348 + sqrt(990,718 + 2,410,087) - 14.696 =
+//    2,824.78 psi (2,640.78 from 5,200).
+TEST(InternalProfilesTest, EveryKickLoadTakesTheOpenHolesLargestUnderbalanceAtTheBottom) {
+    struct Case {
+        int profile;
+        bool limit;
+        double md, pressure, tolerance;
+    } cases[] = {
+        {12, true, 5000.0, 3536.0, 1e-9}, {12, true, 2000.0, 3236.0, 1e-9}, {2, false, 5000.0, 5108.0, 1e-9},
+        {2, false, 2000.0, 4284.0, 1e-9}, {5, true, 2500.0, 2824.78, 0.01},
+    };
+    for (const Case& c : cases) {
+        LoadProfileWork w = InsideWork();
+        w.nextMudWeight = 12.0;
+        w.gasMudInterfaceMd = 3000.0;
+        w.limitToFracAtShoe = c.limit ? 1 : 0;
+        w.atShoe.fracEmw = 14.0;
+        w.atShoe.fracPressure = 0.052 * 14.0 * 5000.0;
+        w.atInflux.poreEmw = 12.0;
+        w.atInflux.porePressure = 4992.0;
+        w.openHolePoreEmw = 13.0;
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(c.profile, {.work = w, .annularCapacity = 0.0702, .realGas = false}, records);
+        EXPECT_NEAR(InsideAt(records, c.md).internalPressure, c.pressure, c.tolerance)
+            << c.profile << " at " << c.md;
     }
 }
 
@@ -273,7 +321,9 @@ struct ReferenceColumn {
     double AtShoe() const {
         if (profile == 4)
             return w.atShoe.fracPressure;
-        double p = w.atInflux.porePressure;
+        // The kick's formation: the pore pressure at the influx, or the next
+        // section's mud plus the kick intensity where that presses more.
+        double p = std::max(w.atInflux.porePressure, 0.052 * (w.nextMudWeight + w.kickIntensity) * w.influxTvd);
         if (profile == 12) {
             p -= 0.052 * w.nextMudWeight * (w.influxTvd - w.shoeTvd);
         } else {
@@ -302,6 +352,8 @@ struct ReferenceColumn {
 };
 
 // Each depth of the two columns against the reference over a sweep of the
+// next section's mud (with the 0.5 ppg kick intensity from below the 12.8
+// ppg pore at the influx to above it), the
 // fracture pressure at the shoe (the limit governing and not), the
 // interface or mud level (above the shoe, at it, below it, between two
 // records), the limit on and off and the ideal and the real gas: the shoe
@@ -312,6 +364,7 @@ TEST(InternalProfilesTest, InsideColumnsHangFromTheShoeWithTheWeightOfWhatStands
     const double interfaces[] = {0.0, 1600.0, 3125.0, 5000.0, 6500.0};
     const double evacuations[] = {100.0, 70.0, 45.0, 37.5, 20.0, 0.0};
     for (int profile : {2, 4, 12})
+      for (double nextMud : {11.0, 12.0, 12.3, 12.8, 13.5})
         for (bool realGas : {false, true})
             for (bool limit : {true, false})
                 for (double fracEmw : {10.0, 11.5, 12.5, 14.0, 16.0, 19.0, 21.0})
@@ -320,7 +373,7 @@ TEST(InternalProfilesTest, InsideColumnsHangFromTheShoeWithTheWeightOfWhatStands
                                                             : 1);
                          ++k) {
                         LoadProfileWork w = InsideWork();
-                        w.nextMudWeight = 12.0;
+                        w.nextMudWeight = nextMud;
                         w.limitToFracAtShoe = limit ? 1 : 0;
                         w.atShoe.fracEmw = fracEmw;
                         w.atShoe.fracPressure = 0.052 * fracEmw * 5000.0;
@@ -337,7 +390,8 @@ TEST(InternalProfilesTest, InsideColumnsHangFromTheShoeWithTheWeightOfWhatStands
                             tvds.push_back(r.tvd);
                         const std::vector<double> expected = reference.Up(tvds);
                         const double atShoe = reference.AtShoe();
-                        SCOPED_TRACE("profile " + std::to_string(profile) + (realGas ? ", real gas" : ", ideal gas") +
+                        SCOPED_TRACE("profile " + std::to_string(profile) + ", next mud " + std::to_string(nextMud) +
+                                     (realGas ? ", real gas" : ", ideal gas") +
                                      (limit ? ", limited" : "") + ", fracture " + std::to_string(fracEmw) +
                                      " ppg, boundary " + std::to_string(reference.Boundary()) + " ft");
                         EXPECT_NEAR(records.back().internalPressure, atShoe, 1e-6);

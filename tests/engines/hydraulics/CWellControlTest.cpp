@@ -227,19 +227,20 @@ TEST(CWellControlTest, KickToleranceAtAShoeAtTheTvdOfTd) {
     // 1,497.66 ft swabbed, 709.42 ft for the operator's KI of 1.0. In the
     // lateral no influx has any height, at the bottom or below the shoe:
     // no volume loads the shoe, said in words for all three. The intensity
-    // is then the shoe's own margin: MW + MAASP / (0.052 x TVD) = 11.0 +
-    // 690.27 / 364 = 12.90 ppg (a shade under the 12.9 fracture EMW: 0.052
-    // against 0.0519), above the 11.0 mud.
+    // is then the shoe's own margin, the intensity that takes MAASP with no
+    // column: MW + MAASP / (0.0519 x TVD) = 11.0 + 690.27 / 363.3 = 12.90
+    // ppg, the shoe's fracture EMW, above the 11.0 mud.
     // The same well in m, kg/m^3, kPa and m^3 (2,073 m TVD, MW 1,320, shoe
     // fracture 1,547.86, KI 59.913 kg/m^3, Gi 2.488 kPa/m, 0.0135 m^3/m):
-    // MAASP 4,627.92 kPa = 671.22 psi; the intensity 1,320 + 671.22 / (0.052
-    // x 6,801.10 ft) / 0.0083454 = 1,320 + 227.42 = 1,547.42 kg/m^3.
+    // MAASP 4,627.92 kPa = 671.22 psi; the intensity 1,320 + 671.22 /
+    // (0.0519 x 6,801.10 ft) / 0.0083454 = 1,320 + 227.86 = 1,547.86 kg/m^3,
+    // the shoe's fracture EMW.
     const CWellControl field;
     KickToleranceInputs kick = HorizontalKick();
     const KickTolerance taken = field.KickToleranceAtShoe(kick, 0);
     EXPECT_EQ(taken.outcome, KickToleranceOutcome::NoLimit);
     EXPECT_EQ(KickToleranceText(taken), kNoLimitText);
-    EXPECT_NEAR(taken.intensity, 12.896, 0.001);
+    EXPECT_NEAR(taken.intensity, 12.9, 0.001);
     EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 1)), kNoLimitText);
     kick.kickIntensity = 1.0;
     EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 0)), kNoLimitText);
@@ -267,7 +268,7 @@ TEST(CWellControlTest, KickToleranceAtAShoeAtTheTvdOfTd) {
     EXPECT_NEAR(metric.CalcMaasp(m.shoeFractureEmw, m.mudWeight, m.shoeTrueVerticalDepth, 0.0), 4627.92, 0.01);
     const KickTolerance lateral = metric.KickToleranceAtShoe(m, 0);
     EXPECT_EQ(KickToleranceText(lateral), kNoLimitText);
-    EXPECT_NEAR(lateral.intensity, 1547.42, 0.01);
+    EXPECT_NEAR(lateral.intensity, 1547.86, 0.01);
     EXPECT_EQ(KickToleranceText(metric.KickToleranceAtShoe(m, 1)), kNoLimitText);
 }
 
@@ -376,29 +377,29 @@ TEST(CWellControlTest, KickToleranceIsTheSmallerOfTheInfluxAtTheBottomAndBelowTh
     //   at the bottom:    V1 = 1,460.34 x 0.0291 / cos(inc bottom) = 42.50 bbl vertical
     //   below the shoe:   V2 = 1,460.34 x 0.0291 / cos(inc shoe) x (Ps + 14.696) / (Pf + 14.696),
     //     Ps = 14.0 x 0.0519 x 6,000 = 4,359.6 psi at the shoe's limit,
-    //     Pf = 11.5 x 0.0519 x 9,500 = 5,670.08 psi in the formation (Boyle's
-    //     law, on absolute pressures: 4,374.30 / 5,684.77 psia)
-    //     = 42.50 x 0.76948 = 32.70 bbl under a vertical shoe, 37.76 at 30 deg
-    //     (32.67 and 37.73 on gauge pressures, as if the atmosphere were a vacuum).
-    // (With 0.052 throughout: MAASP 936, H 1,459.7 ft, V2 = 32.7 bbl.)
+    //     Pf = 0.052 x 11.5 x 9,500 = 5,681.0 psi, the kick pressure the
+    //     panel shows (Boyle's law, on absolute pressures: 4,374.30 /
+    //     5,695.70 psia)
+    //     = 42.50 x 0.76800 = 32.64 bbl under a vertical shoe, 37.69 at 30
+    //     deg.
     // With the shoe stretch less inclined than the bottom V2 governs, and it
     // does not depend on the bottom's inclination: no jump through 90 deg.
     // Where the well drops back (shoe stretch more inclined) V1 can govern:
     // a 60 deg shoe stretch over a vertical bottom, V2 = 65.40, V1 = 42.50;
     // a shoe in the lateral sets no limit, V1 alone: 84.99 at a 60 deg bottom.
     // Shown rounded down, the largest kick the shoe takes never larger than
-    // it is: 32.6996 bbl (5.1988 m^3) shows 32.69 (5.19), 37.7583 (6.0031)
-    // 37.75 (6.00), 42.4959 (6.7563) 42.49 (6.75), 84.9919 (13.5126) 84.99
+    // it is: 32.6369 bbl (5.1888 m^3) shows 32.63 (5.18), 37.6858 (5.9916)
+    // 37.68 (5.99), 42.4959 (6.7563) 42.49 (6.75), 84.9919 (13.5126) 84.99
     // (13.51).
     struct Case {
         double shoe, bottom;
         const char *field, *metric; // bbl; m^3 (x 0.158987)
     } cases[] = {
-        {0.0, 0.0, "32.69", "5.19"},   {0.0, 30.0, "32.69", "5.19"},  {0.0, 60.0, "32.69", "5.19"},
-        {0.0, 85.0, "32.69", "5.19"},  {0.0, 89.5, "32.69", "5.19"},  {0.0, 90.0, "32.69", "5.19"},
-        {0.0, 95.0, "32.69", "5.19"},  {30.0, 0.0, "37.75", "6.00"},  {30.0, 30.0, "37.75", "6.00"},
-        {30.0, 60.0, "37.75", "6.00"}, {30.0, 85.0, "37.75", "6.00"}, {30.0, 89.5, "37.75", "6.00"},
-        {30.0, 90.0, "37.75", "6.00"}, {30.0, 95.0, "37.75", "6.00"}, {60.0, 0.0, "42.49", "6.75"},
+        {0.0, 0.0, "32.63", "5.18"},   {0.0, 30.0, "32.63", "5.18"},  {0.0, 60.0, "32.63", "5.18"},
+        {0.0, 85.0, "32.63", "5.18"},  {0.0, 89.5, "32.63", "5.18"},  {0.0, 90.0, "32.63", "5.18"},
+        {0.0, 95.0, "32.63", "5.18"},  {30.0, 0.0, "37.68", "5.99"},  {30.0, 30.0, "37.68", "5.99"},
+        {30.0, 60.0, "37.68", "5.99"}, {30.0, 85.0, "37.68", "5.99"}, {30.0, 89.5, "37.68", "5.99"},
+        {30.0, 90.0, "37.68", "5.99"}, {30.0, 95.0, "37.68", "5.99"}, {60.0, 0.0, "42.49", "6.75"},
         {90.0, 60.0, "84.99", "13.51"},
     };
     const CWellControl field;
@@ -419,23 +420,26 @@ TEST(CWellControlTest, KickToleranceIsTheSmallerOfTheInfluxAtTheBottomAndBelowTh
 }
 
 TEST(CWellControlTest, KickToleranceIntensityMeetsBothLimits) {
-    // The largest underbalance P at the bottom whose 20 bbl pit gain meets
-    // both limits, the intensity MW + P / (0.052 x 9,500) as the panel
-    // shows it. a = 0.4709 psi/ft, MAASP 934.2 psi, Ps 4,359.6 psi, mud at
-    // the bottom 11.0 x 0.0519 x 9,500 = 5,423.55 psi.
-    //  - at the bottom: height 20 cos(inc) / 0.0291, P <= 934.2 - height x a
+    // The largest intensity KI whose 20 bbl pit gain meets both limits, the
+    // exact inverse of the volumes. a = 0.4709 psi/ft, MAASP 934.2 psi, Ps +
+    // 14.696 = 4,374.296 psia.
+    //  - at the bottom: h1 = 20 cos(inc) / 0.0291 ft of influx, KI <= (934.2
+    //    - h1 a) / (0.0519 x 9,500)
     //  - below the shoe: k = 20 cos(inc shoe) / 0.0291 and the influx there
-    //    k (Pf + 14.696) / (Ps + 14.696) high (Boyle's law on absolute
-    //    pressures): P <= (934.2 (Ps + 14.696) - k a (5,423.55 + 14.696)) /
-    //    (Ps + 14.696 + k a)
-    // Vertical shoe, 60 deg bottom: 343.64 ft gives 772.38 psi; k 687.29 ft
-    // gives (4,086,467 - 1,760,060) / 4,697.94 = 495.20 psi: 12.00 ppg.
-    // 60 deg shoe stretch, vertical bottom: 687.29 ft gives 610.56 psi; k
-    // 343.64 ft gives 706.87 psi: 11.0 + 610.56 / 494 = 12.24 ppg.
-    // Both horizontal: only the shoe's margin, 11.0 + 934.2 / 494 = 12.89.
+    //    k (Pf + 14.696) / (Ps + 14.696) high, Pf = 0.052 x (11.0 + KI) x
+    //    9,500 (Boyle's law on absolute pressures): KI <= (934.2 x 4,374.296
+    //    - k a (5,434.0 + 14.696)) / (9,500 x (0.0519 x 4,374.296 + 0.052 k
+    //    a))
+    // Vertical shoe, 60 deg bottom: h1 343.64 ft gives 1.5665 ppg; k 687.29
+    // ft gives (4,086,467 - 1,763,448) / (9,500 x 243.85) = 1.0028 ppg:
+    // 12.0028 ppg.
+    // 60 deg shoe stretch, vertical bottom: h1 687.29 ft gives 1.2383 ppg; k
+    // 343.64 ft gives 1.4328 ppg: 12.2383 ppg.
+    // Both horizontal: only the shoe's margin, 11.0 + 934.2 / 493.05 =
+    // 12.8947.
     struct Case {
         double shoe, bottom, intensity;
-    } cases[] = {{0.0, 60.0, 12.0024}, {60.0, 0.0, 12.2359}, {90.0, 90.0, 12.8911}};
+    } cases[] = {{0.0, 60.0, 12.0028}, {60.0, 0.0, 12.2383}, {90.0, 90.0, 12.8947}};
     const CWellControl field;
     CWellControl metric = Engine(5, 3, 3);
     metric.m_nVolumeUnit = 2;
@@ -447,11 +451,11 @@ TEST(CWellControlTest, KickToleranceIntensityMeetsBothLimits) {
             << c.shoe << " " << c.bottom;
     }
     // At the 20 bbl the shoe limit gives, the hand-worked intensity puts
-    // back the pit gain: KI = 495.20 / (0.0519 x 9,500) = 1.00436 ppg,
-    // H = (934.2 - 495.20) / 0.4709 = 932.26 ft, V2 = 932.26 x 0.0291 x
-    // 4,374.296 / (5,423.55 + 495.20 + 14.696) = 20.00 bbl.
+    // back the pit gain: KI = 1.002767 ppg, H = (934.2 - 1.002767 x 0.0519
+    // x 9,500) / 0.4709 = 933.93 ft, V2 = 933.93 x 0.0291 x 4,374.296 /
+    // (0.052 x 12.002767 x 9,500 + 14.696) = 20.00 bbl.
     KickToleranceInputs atLimit = DeviatedKick(0.0, 60.0);
-    atLimit.kickIntensity = 495.200 / (0.0519 * 9500.0);
+    atLimit.kickIntensity = 1.002767;
     EXPECT_NEAR(field.KickToleranceAtShoe(atLimit, 0).volume, 20.0, 0.01);
 }
 
@@ -469,7 +473,7 @@ double SweepVolume(double shoeInc, double bottomInc, double kickIntensity) {
     // Boyle's law on absolute pressures: each gauge pressure plus 14.696 psi.
     const double atmosphere = 14.696;
     const double shoePressure = 14.0 * g * shoeTvd + atmosphere,
-                 formation = (mud + kickIntensity) * g * tvd + atmosphere;
+                 formation = 0.052 * (mud + kickIntensity) * tvd + atmosphere;
     double volume = std::numeric_limits<double>::infinity();
     const double degree = 3.141592654 / 180.0; // the well-control formulas' radians per degree
     if (bottomInc < 90.0)
@@ -484,8 +488,7 @@ TEST(CWellControlTest, NoKickToleranceShownExceedsEitherLimitOverTheWellsShape) 
     // Over every shape of the well (shoe stretch 0 to 90 deg, bottom 0 to
     // 180 deg), the volume shown is the independent min(V1, V2) and never
     // more; the intensity is the largest whose 20 bbl pit gain the
-    // independent volume still takes, found here by bisection (with the
-    // panel's 0.052 over the TVD in place of 0.0519: 0.0519 / 0.052 of it).
+    // independent volume still takes, found here by bisection.
     const CWellControl engine;
     std::vector<double> shoeAngles, bottomAngles;
     for (double a = 0.0; a <= 90.0; a += 5.0)
@@ -514,7 +517,7 @@ TEST(CWellControlTest, NoKickToleranceShownExceedsEitherLimitOverTheWellsShape) 
                 const double height = (934.2 - mid * 0.0519 * 9500.0) / 0.4709;
                 (height >= 0.0 && SweepVolume(shoe, bottom, mid) >= 20.0 ? low : high) = mid;
             }
-            const double independent = 11.0 + low * 0.0519 / 0.052;
+            const double independent = 11.0 + low;
             EXPECT_LE(kt.intensity, 11.0 + low + 1e-9);
             EXPECT_NEAR(kt.intensity, independent, 1e-6);
         }

@@ -66,6 +66,26 @@ TEST(KickIntensityTest, TheLargerOfTheIntensityAskedForAndThePoreOverTheMud) {
     }
 }
 
+TEST(KickIntensityTest, TheKickAtTheBottomPressesWithTheOpenHolesLargestUnderbalance) {
+    // 0.052 x max(MW + KI, highest pore EMW of the open hole) x TVD (Rabia,
+    // Well Engineering and Construction, kick tolerance), by hand:
+    struct Case {
+        const char* name;
+        double tvd, mud, asked, openHolePore;
+        double pressure;
+    } cases[] = {
+        {"13.0 ppg above the bottom over 12.0 + 0.5: 0.052 x 13.0 x 11,000", 11000.0, 12.0, 0.5, 13.0, 7436.0},
+        {"12.3 ppg under 12.0 + 0.5: 0.052 x 12.5 x 11,000", 11000.0, 12.0, 0.5, 12.3, 7150.0},
+        {"swabbed (0) under a 12.6 ppg pore: 0.052 x 12.6 x 12,000", 12000.0, 12.5, 0.0, 12.6, 7862.4},
+        {"no pore known: 0.052 x 11.5 x 10,000", 10000.0, 11.0, 0.5, kPrognosisMissing, 5980.0},
+        {"a pore that is no number: the same", 10000.0, 11.0, 0.5, std::nan(""), 5980.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(KickFormationPressure(c.tvd, c.mud, c.asked, c.openHolePore), c.pressure, 1e-9);
+    }
+}
+
 TEST(KickIntensityTest, TheHighestPoreOfTheOpenHoleIsFoundAlongIt) {
     const SurveyTable vertical{{"", "MD", "Inc", "Azi", "TVD", "N", "E"}};
     // By MD, vertical: a pressured zone of 13.0 ppg at 7,000 ft between
@@ -146,18 +166,19 @@ TEST(KickIntensityTest, EveryKickToleranceTakesAtLeastThePoresIntensity) {
     //   Pore 12.0 ppg at 10,000 ft stands 1.0 ppg above the mud: each of the
     //   three kicks is worked with 1.0 ppg. H = (1,245.6 - 1.0 x 0.0519 x
     //   10,000) / 0.4709 = 1,543.00 ft, V1 = 1,543.00 x 0.0291 = 44.90 bbl;
-    //   Pf = 12.0 x 0.0519 x 10,000 = 6,228.0 psi, V2 = 44.90 x 4,685.70 /
-    //   6,242.70 = 33.70 bbl, the smaller.
+    //   the kick pressure Pf = 0.052 x 12.0 x 10,000 = 6,240.0 psi, V2 =
+    //   44.90 x 4,685.70 / 6,254.70 = 33.64 bbl, the smaller.
     //   Worked with the intensity asked for, as before: 0.5 ppg, H =
-    //   2,094.08 ft, V1 60.94, V2 = 60.94 x 4,685.70 / 5,983.20 = 47.72 bbl
+    //   2,094.08 ft, V1 60.94, V2 = 60.94 x 4,685.70 / 5,994.70 = 47.63 bbl
     //   (42 % high); swabbed H = 2,645.15 ft, V2 = 76.97 x 4,685.70 /
-    //   5,723.70 = 63.01; the operator's (MW - PP = -1.0) H = 3,747.29 ft,
-    //   V2 = 109.05 x 4,685.70 / 5,204.70 = 98.17.
+    //   5,734.70 = 62.89; the operator's (MW - PP = -1.0) H = 3,747.29 ft,
+    //   V2 = 109.05 x 4,685.70 / 5,214.70 = 97.98.
     //   With 12.8 ppg mud over the same pore the mud stands 0.8 ppg above
     //   it: the operator's MW - PP = 0.8 is kept. MAASP = 2.2 x 0.0519 x
     //   6,000 = 685.08 psi, 12.8 x 0.0519 - 0.10 = 0.56432 psi/ft, H =
-    //   (685.08 - 415.2) / 0.56432 = 478.24 ft, V1 = 13.92 bbl, Pf = 13.6 x
-    //   519 = 7,058.4 psi, V2 = 13.92 x 4,685.70 / 7,073.10 = 9.22 bbl.
+    //   (685.08 - 415.2) / 0.56432 = 478.24 ft, V1 = 13.92 bbl, Pf = 0.052 x
+    //   13.6 x 10,000 = 7,072.0 psi, V2 = 13.92 x 4,685.70 / 7,086.70 = 9.20
+    //   bbl.
     const CWellControl formulas;
     struct Case {
         const char* name;
@@ -166,13 +187,13 @@ TEST(KickIntensityTest, EveryKickToleranceTakesAtLeastThePoresIntensity) {
         double pore, volume;
         bool poreGoverns;
     } cases[] = {
-        {"typed, pore above", 11.0, 0.5, 0, 12.0, 33.7025, true},
-        {"swabbed, pore above", 11.0, 0.5, 1, 12.0, 33.7025, true},
-        {"operator's, pore above", 11.0, -1.0, 0, 12.0, 33.7025, true},
-        {"typed, no pore known", 11.0, 0.5, 0, 0.0, 47.7228, false},
-        {"swabbed, no pore known", 11.0, 0.5, 1, 0.0, 63.0145, false},
-        {"operator's, no pore known", 11.0, -1.0, 0, 0.0, 98.1724, false},
-        {"operator's, mud above the pore", 12.8, 0.8, 0, 12.0, 9.2194, false},
+        {"typed, pore above", 11.0, 0.5, 0, 12.0, 33.6378, true},
+        {"swabbed, pore above", 11.0, 0.5, 1, 12.0, 33.6378, true},
+        {"operator's, pore above", 11.0, -1.0, 0, 12.0, 33.6378, true},
+        {"typed, no pore known", 11.0, 0.5, 0, 0.0, 47.6313, false},
+        {"swabbed, no pore known", 11.0, 0.5, 1, 0.0, 62.8936, false},
+        {"operator's, no pore known", 11.0, -1.0, 0, 0.0, 97.9841, false},
+        {"operator's, mud above the pore", 12.8, 0.8, 0, 12.0, 9.2017, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +204,7 @@ TEST(KickIntensityTest, EveryKickToleranceTakesAtLeastThePoresIntensity) {
     }
     // Shown rounded down: the largest kick the shoe takes is never shown
     // larger than it is.
-    EXPECT_EQ(KickToleranceText(formulas.KickToleranceAtShoe(SmallKickWell(11.0, 0.5, 12.0), 0)), "33.70");
+    EXPECT_EQ(KickToleranceText(formulas.KickToleranceAtShoe(SmallKickWell(11.0, 0.5, 12.0), 0)), "33.63");
 }
 
 TEST(KickIntensityTest, TheNoteNamesTheDepthAndTheIntensity) {

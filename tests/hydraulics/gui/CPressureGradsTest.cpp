@@ -461,9 +461,10 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     // MASP onshore: 0.052 x 9 x 10,000 - 0.11 x 10,000 psi (Bourgoyne et
     // al., Applied Drilling Engineering, ch. 4).
     EXPECT_EQ(panel.TextMatrix(3, 1), "3580.00") << "MASP (Pore)";
-    // 361.65 bbl at the bottom, 361.65 x 3,647.70 / 5,464.20 = 241.42 below
-    // the shoe (Boyle's law on absolute pressures, + 14.696 psi).
-    EXPECT_EQ(panel.TextMatrix(5, 0), "241.42");
+    // 361.65 bbl at the bottom, 361.65 x 3,647.70 / 5,474.70 = 240.96 below
+    // the shoe (Boyle's law on absolute pressures, + 14.696 psi, from the
+    // kick pressure 0.052 x 10.5 x 10,000 = 5,460 psi).
+    EXPECT_EQ(panel.TextMatrix(5, 0), "240.96");
     EXPECT_EQ(window.KillMudWeightEdit()->text(), "11.00");
     EXPECT_EQ(window.IcpEdit()->text(), "920.00");
     EXPECT_EQ(window.FcpEdit()->text(), "440.00");
@@ -565,7 +566,8 @@ TEST_F(CPressureGradsPanelTest, TheWellControlHeadingsFollowAUnitChangeAfterSave
 // cell is worked as typed even where it reads as the cell did; unticking
 // derives the depths again. The figures are the unit sweep's, worked by
 // hand in WellControlPanelTest: MAASP (1.5807 - 1.30) x 8.3454 x 0.0519 x
-// 6,561.68 ft = 797.76 psi = 55.00 bar; MASP (Pore) 287.76 bar; 24.08 bbl;
+// 6,561.68 ft = 797.76 psi = 55.00 bar; MASP (Pore) 287.757 bar, shown
+// rounded up 287.76; 24.03 bbl;
 // with the shoe's fracture typed as 1.58 sg, 795.77 psi = 54.87 bar.
 TEST_F(CPressureGradsTest, TheMetricPanelWorksItsInputsAsTheyReadAndManualMovesNoFigure) {
     DescribeWellInUnits(doc, 3, 2, 2, 1);
@@ -581,8 +583,8 @@ TEST_F(CPressureGradsTest, TheMetricPanelWorksItsInputsAsTheyReadAndManualMovesN
     const auto results = [&panel] {
         return std::vector<std::string>{panel.TextMatrix(3, 0), panel.TextMatrix(3, 1), panel.TextMatrix(5, 0)};
     };
-    // The kick tolerance 24.079 bbl, shown rounded down.
-    const std::vector<std::string> derived{"55.00", "287.76", "24.07"};
+    // The kick tolerance 24.030 bbl, shown rounded down.
+    const std::vector<std::string> derived{"55.00", "287.76", "24.02"};
     EXPECT_EQ(results(), derived);
     EXPECT_EQ(depths.TextMatrix(1, 5), "1.58");
 
@@ -636,8 +638,8 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
     // 1,497, FCP 2,757.90 x 1,497 / 1,320 = 3,127.71 kPa. The shoe and TD
     // both stand in the lateral: no influx has height there, so the three
     // kick tolerances say in words that none loads the shoe, and the
-    // intensity is the shoe's margin (11.0 + 690.27 / (0.052 x 7,000) =
-    // 12.896 ppg, shown rounded down 12.89; 1,547.42 kg/m^3). Then a
+    // intensity is the shoe's margin (11.0 + 690.27 / (0.0519 x 7,000) =
+    // 12.90 ppg; 1,547.86 kg/m^3, the shoe's fracture EMW). Then a
     // fracture table that stops above
     // the shoe: words.
     const std::string noLimit =
@@ -647,9 +649,9 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
         const char *capacity, *sidp, *scr, *maasp, *intensity, *kill, *fcp;
         const char* shot;
     } cases[] = {
-        {false, "0.026", "520", "400", "690.27", "12.89", "12.43", "452.00",
+        {false, "0.026", "520", "400", "690.27", "12.90", "12.43", "452.00",
          "pressure-gradients-horizontal-well-field.png"},
-        {true, "0.0135", "3585.30", "2757.90", "4627.92", "1547.42", "1497", "3127.71",
+        {true, "0.0135", "3585.30", "2757.90", "4627.92", "1547.86", "1497", "3127.71",
          "pressure-gradients-horizontal-well-metric.png"},
     };
     for (const Case& c : cases) {
@@ -783,16 +785,16 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     ASSERT_EQ(file.size(), 100u) << "99 depths below the shoe";
     EXPECT_EQ(file[0][0], "MD (ft)");
     EXPECT_EQ(file[0][1], "KT @ MW 9.000(ppg)");
-    EXPECT_EQ(file[0][6], "Kick Tolerence");
+    EXPECT_EQ(file[0][6], "Kick Tolerance");
     EXPECT_EQ(file[1][0], "5100.00");
     // MW 10 at 10,000 ft: 361.650 bbl at the bottom, 361.650 x 3,647.696 /
-    // 5,464.196 (absolute pressures) = 241.424 circulated below the shoe,
-    // the smaller.
-    EXPECT_EQ(file[50][3], "241.424") << "MW 10 at 10,000 ft";
+    // (0.052 x 10.5 x 10,000 + 14.696) (absolute pressures) = 240.961
+    // circulated below the shoe, the smaller.
+    EXPECT_EQ(file[50][3], "240.961") << "MW 10 at 10,000 ft";
     const ChartFormat& record = doc.m_chartFormats[30];
     // The fixture's pore rises to 12.0 ppg at 11,500 ft: past the lightest
     // mud (9.0 ppg) plus the 0.5 typed from the 10,300 ft row.
-    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerance Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
                                  "sets the kick intensity from 10300.00 ft MD)");
     EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
     window.CancelButton()->click();
@@ -829,15 +831,16 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityOfAWeakShoeDrawsNoPointForItsWords)
         }
     }
     // At 10,000 ft: MW 9.0 a volume (H = (415.2 - 259.5) / 0.3571 = 436.0
-    // ft, 0.19 x 436.0 x 2,765.40 / 4,945.20 = 46.33 bbl, Boyle's law on
-    // absolute pressures), MW 10.0 none.
+    // ft, 0.19 x 436.0 x 2,765.40 / (0.052 x 9.5 x 10,000 + 14.696) =
+    // 46.24 bbl, Boyle's law on absolute pressures from the kick pressure),
+    // MW 10.0 none.
     // (The depth axis points down: the chart holds depths negated.)
     size_t at10000 = 0;
     for (size_t i = 0; i < drawn.series[0].y.size(); ++i)
         if (std::fabs(drawn.series[0].y[i]) == 10000.0)
             at10000 = i;
     ASSERT_GT(at10000, 0u);
-    EXPECT_NEAR(drawn.series[0].x[at10000], 46.33, 0.01);
+    EXPECT_NEAR(drawn.series[0].x[at10000], 46.24, 0.01);
     EXPECT_EQ(drawn.series[2].x[at10000], kChartMissingValue);
     window.CancelButton()->click();
 }
