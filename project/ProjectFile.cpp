@@ -47,7 +47,8 @@ constexpr int kEcdChartSlot = 2;
 constexpr int kSurgeSwabChartSlot = 3;
 
 bool ConvertOldGradientText(std::string& text) {
-    if (text.empty() || !IsNumeric(text))
+    // A text of no finite number is no figure to convert: it stays as read.
+    if (text.empty() || IsFiniteNumeric(text, false) != 1)
         return false;
     text = FormatFixed(CAtof(text) * kOldPerNewMudGradientFigure, 4);
     return true;
