@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -95,4 +96,24 @@ bool RemoveThousandsSeparators(std::string& text) {
         return false;
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     return true;
+}
+
+std::optional<double> StoredFileNumber(std::string_view token) {
+    // atof reads "inf" and "nan" as no number (0), but they name no 0 either.
+    const size_t start = token.find_first_not_of(" \t+-");
+    if (start != std::string_view::npos && token.size() - start >= 3) {
+        std::string word;
+        for (char c : token.substr(start, 3))
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (word == "inf" || word == "nan")
+            return std::nullopt;
+    }
+    const double value = CAtof(token);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string StoredFileNumberText(double value, int decimals, double standIn) {
+    return FormatFixed(std::isfinite(value) ? value : standIn, decimals);
 }

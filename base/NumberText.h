@@ -10,6 +10,7 @@
 //     at it ("1,5" reads as 1).
 // The tests return 1 (true) or 0 (false). Nothing here depends on the locale.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,3 +48,16 @@ std::string TypedNumberText(std::string_view typed, std::string_view before, int
 // "1,234,5") makes the text no number of this kind: false, and the text is
 // left as it was. A text without ',' is left as it was and gives true.
 bool RemoveThousandsSeparators(std::string& text);
+
+// The number a stored file's token holds, read as atof reads it (an empty
+// token, or one that starts with no number, reads 0), or nothing for a token
+// that names a number no chart or table means: infinite or not a number
+// ("inf", "-nan", or "1e999", more than a double holds). Every number a
+// project file reads comes through here, so a damaged file never puts an
+// infinite depth or tolerance into the project; the reader keeps the field's
+// value instead.
+std::optional<double> StoredFileNumber(std::string_view token);
+// The text a stored file holds for a number with `decimals` decimals; a
+// value that is no finite number is never written: `standIn` (the field's
+// new-project value) is written in its place, as a reader would take it.
+std::string StoredFileNumberText(double value, int decimals, double standIn);

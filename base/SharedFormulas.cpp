@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 
+#include <cmath>
 #include <ctime>
 #include <string>
 
@@ -55,3 +56,10 @@ std::string FormatDateTimeText(const std::tm& when) {
 }
 
 std::string FormatDateTimeText() { return FormatDateTimeText(SharedFormulasLocalNow()); }
+
+bool WithinQcTolerance(double value, double reference, double tolerance, double slack) {
+    if (!std::isfinite(tolerance))
+        return false;
+    // Written so that a value or reference that is no number fails too.
+    return value <= reference + tolerance + slack && value >= reference - tolerance - slack;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Small formulas and texts that many windows share: the hydrostatic pressure
 // of a mud column in the user's units, a whole-number power, a not-a-number
-// test, the mud-weight unit text of labels and report headings, and today's
+// test, the QC tolerance check, the mud-weight unit text of labels and report headings, and today's
 // date for report headers.
 
 #include <ctime>
@@ -13,6 +13,12 @@
 // An unknown mud-weight code gives 0.
 double HydrostaticPressure(const double* depth, const double* mudWeight, const int* depthUnit,
                            const int* pressureUnit, const int* mudWeightUnit);
+
+// A QC check: true when `value` lies within `tolerance` (plus `slack`, room
+// for the last bit of a decimal sum) of `reference`. A tolerance that is no
+// finite number passes nothing: an infinite or not-a-number limit would
+// pass every survey, so a value judged against it fails.
+bool WithinQcTolerance(double value, double reference, double tolerance, double slack = 0.0);
 
 // "ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3" or "kpa/m"; "ppg" for any
 // unknown code.

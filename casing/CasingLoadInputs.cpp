@@ -70,7 +70,7 @@ void CasingProgramModel::ReadLoadInputs() {
     auto value = [this](double factor, int row) { return LoadDataValue(factor, row); };
 
     w.seawaterDensity = GridCellNumber(m_gridKickTolerance, 1, m_nColSeawaterDensity) * mwFactor;
-    w.waterDepth = GridCellNumber(m_gridKickTolerance, 1, m_nColWaterDepth) * dFactor;
+    w.waterDepth = ProjectWaterDepth() * dFactor;
     w.tocMd = value(dFactor, m_nRowTocLead);
     w.leadSlurryWeight = value(mwFactor, m_nRowLeadSlurryWt);
     w.tailSlurryWeight = value(mwFactor, m_nRowTailSlurryWt);

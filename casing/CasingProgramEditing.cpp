@@ -307,7 +307,7 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
     m_bSaved = 0;
     GridModel& grid = m_gridCasingProgram;
     double totalCost = 0.0;
-    const double waterDepth = GridCellNumber(m_gridKickTolerance, 1, m_nColWaterDepth);
+    const double waterDepth = ProjectWaterDepth();
     const double inchesPerDiameter = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
     const PressurePrognosis prognosis = Prognosis();
     m_kickNotes.clear();

@@ -419,6 +419,7 @@ void CasingProgramModel::RestoreKickTolerance() {
         m_kept.TableToGrid(TablePlace(record.m_strCasingKickTolerance), record.m_strCasingKickTolerance, kick, 1, 1);
         kick.SetRows(2);
         ShowSeaWaterDensity();
+        ShowWaterDepth();
         return;
     }
     if (!CasingTableReaches(m_kickTable, 2, 0)) {
@@ -447,8 +448,8 @@ void CasingProgramModel::RestoreKickTolerance() {
                 kick.SetTextMatrix(1, m_nColKickVolume, CasingTableText(m_kickTable, 6, 5));
         }
     }
-    kick.SetTextMatrix(1, m_nColWaterDepth, record.m_strWaterDepth.empty() ? "0.0" : record.m_strWaterDepth);
     ShowSeaWaterDensity();
+    ShowWaterDepth();
 }
 
 void CasingProgramModel::ShowSeaWaterDensity() {
@@ -458,6 +459,24 @@ void CasingProgramModel::ShowSeaWaterDensity() {
     // 8.55 ppg where this table read 8.5123), so the cell only shows it.
     m_gridKickTolerance.SetTextMatrix(1, m_nColSeawaterDensity, ProjectSeaWaterDensity(m_doc));
     m_gridKickTolerance.SetCellBackColorAt(1, m_nColSeawaterDensity, kGridReadOnlyColor);
+}
+
+void CasingProgramModel::ShowWaterDepth() {
+    // One water depth for the whole project too: the pressure-gradients
+    // window's, which the well-control panel works with. The casing loads
+    // read it from the project (a copy kept with this window's saved grid
+    // missed every later change of it), so the cell only shows it.
+    const std::string& text = m_doc.m_pressureGradients.m_strWaterDepth;
+    const std::string shown = text.empty() ? "0.0" : text;
+    if (const double* kept = m_doc.m_keptNumbers.FieldValue(text))
+        m_gridKickTolerance.SetValueMatrix(1, m_nColWaterDepth, *kept, shown);
+    else
+        m_gridKickTolerance.SetTextMatrix(1, m_nColWaterDepth, shown);
+    m_gridKickTolerance.SetCellBackColorAt(1, m_nColWaterDepth, kGridReadOnlyColor);
+}
+
+double CasingProgramModel::ProjectWaterDepth() const {
+    return m_doc.m_keptNumbers.Number(m_doc.m_pressureGradients.m_strWaterDepth);
 }
 
 bool CasingProgramModel::OnBeforeEditKickTolerance(int row, int col) const {
@@ -843,8 +862,12 @@ void CasingProgramModel::SaveToMainWindow() {
     record.m_casingLoadData = m_rowLoadData;
     record.m_casingDesignFactors = m_rowDesignFactors;
     m_kept.GridToTable(m_gridCasingProgram, 1, 1, TablePlace(record.m_strCasingProgram), record.m_strCasingProgram);
+    // The water depth is the project's, not this window's: the saved grid
+    // keeps no copy of it.
+    m_gridKickTolerance.SetTextMatrix(1, m_nColWaterDepth, std::string());
     m_kept.GridToTable(m_gridKickTolerance, 1, 1, TablePlace(record.m_strCasingKickTolerance),
                        record.m_strCasingKickTolerance);
+    ShowWaterDepth();
     GridToCellText(record.m_strDesignFactors, m_gridDesignFactors, 1, 1);
     m_kept.GridToTable(m_gridLithologies, 1, 1, TablePlace(record.m_strLithologies), record.m_strLithologies);
     // The numbers behind the texts saved go to the project with them.

@@ -602,6 +602,12 @@ private:
     void RestoreKickTolerance();
     // The project's sea-water density in the kick-tolerance grid, grey.
     void ShowSeaWaterDensity();
+    // The project's water depth in the kick-tolerance grid, grey.
+    void ShowWaterDepth();
+    // The project's one water depth (the pressure-gradients window's), in
+    // the length unit: the number behind its text where a unit change kept
+    // one.
+    double ProjectWaterDepth() const;
     // The grids of string `row` (the casing-program grid's current row when -1).
     void ShowCurrentString(int stringRow = -1);
     void InsertRow(bool after);

@@ -1,12 +1,13 @@
 #include "document/ChartFormat.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "base/TextFields.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
     // a number: a range typed as 1e310) is never written: the record's
     // default end stands in its place, as a reader would take it.
     void AxisEnd(double value, double defaultValue) {
-        Token(FormatFixed(std::isfinite(value) ? value : defaultValue, 2));
+        Token(StoredFileNumberText(value, 2, defaultValue));
     }
     void Flag(int value) { Token(TrueFalse(value)); }
     void Colour(ChartColour colour) {
@@ -81,26 +82,22 @@ void ReadUnsignedIfPresent(const std::vector<std::string>& tokens, size_t i, Cha
     const std::string& token = TokenAt(tokens, i);
     if (token.empty())
         return;
-    double value = std::trunc(CAtof(token));
-    if (!std::isfinite(value) || std::fabs(value) > 9.0e18)
+    const std::optional<double> number = StoredFileNumber(token);
+    if (!number)
+        return;
+    double value = std::trunc(*number);
+    if (std::fabs(value) > 9.0e18)
         value = 0.0;
     target = static_cast<ChartColour>(static_cast<long long>(value));
 }
 
-// An axis end as stored. A token that names no finite number ("inf",
-// "nan", or 1e310, which no double holds) is refused: the end keeps what the
-// record held, so a damaged range never opens a chart at 0 or at infinity.
-void ReadAxisEnd(const std::vector<std::string>& tokens, size_t i, double& target) {
-    const std::string& token = TokenAt(tokens, i);
-    size_t start = token.find_first_not_of(" +-");
-    const std::string word = start == std::string::npos ? std::string() : token.substr(start, 3);
-    std::string lower;
-    for (char c : word)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const double value = CAtof(token);
-    if (lower == "inf" || lower == "nan" || !std::isfinite(value))
-        return;
-    target = value;
+// An axis end or step as stored. A token that names no finite number
+// ("inf", "nan", or 1e310, which no double holds) is refused: the value keeps
+// what the record held, so a damaged range never opens a chart at 0 or at
+// infinity.
+void ReadAxisNumber(const std::vector<std::string>& tokens, size_t i, double& target) {
+    if (const std::optional<double> value = StoredFileNumber(TokenAt(tokens, i)))
+        target = *value;
 }
 
 void ReadHeaderLine(ChartFormat& r, const std::vector<std::string>& t) {
@@ -114,18 +111,18 @@ void ReadHeaderLine(ChartFormat& r, const std::vector<std::string>& t) {
     r.m_strLegendPosition = TokenAt(t, 8);
     r.m_crColour1 = ColourFromTokens(t, 9, 0);
     r.m_crColour2 = ColourFromTokens(t, 12, 0);
-    ReadAxisEnd(t, 15, r.m_dXMax);
-    ReadAxisEnd(t, 16, r.m_dXMin);
-    r.m_dXStep = CAtof(TokenAt(t, 17));
+    ReadAxisNumber(t, 15, r.m_dXMax);
+    ReadAxisNumber(t, 16, r.m_dXMin);
+    ReadAxisNumber(t, 17, r.m_dXStep);
     r.m_crColour3 = ColourFromTokens(t, 18, 0);
     r.m_crColour4 = ColourFromTokens(t, 21, 0);
     r.m_crColour5 = ColourFromTokens(t, 24, 0);
     for (size_t i = 0; i < 4; ++i)
         r.m_bXFlags[i] = IsTrueToken(t, 27 + i);
     // token 31, the X title, is not read back
-    ReadAxisEnd(t, 32, r.m_dYMax);
-    ReadAxisEnd(t, 33, r.m_dYMin);
-    r.m_dYStep = CAtof(TokenAt(t, 34));
+    ReadAxisNumber(t, 32, r.m_dYMax);
+    ReadAxisNumber(t, 33, r.m_dYMin);
+    ReadAxisNumber(t, 34, r.m_dYStep);
     r.m_crColour6 = ColourFromTokens(t, 35, 0);
     r.m_crColour7 = ColourFromTokens(t, 38, 0);
     r.m_crColour8 = ColourFromTokens(t, 41, 0);

@@ -13,7 +13,6 @@
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/WellControlPanel.h"
 #include "input/EngineeringPageRules.h"
-#include "input/StoredTableHeadings.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridClipboard.h"
@@ -438,10 +437,8 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);
     state.m_wellControlGrid.SetRows(kWellControlRows);
     state.m_wellControlGrid.SetCols(kWellControlColumns);
-    // The stored table's numbers are in the units in force (a unit change
-    // converts or relabels them): its headings say so, whatever units it
-    // was saved under.
-    WriteWellControlHeadings(state.m_wellControlGrid, PanelUnits(state.m_units));
+    // The stored table's headings name the units in force: every unit
+    // command (the Units menu, File > New, the project reader) writes them.
     // The sea-water density is the engineering page's, read-only here: a
     // stored copy would hide a later change of it.
     state.m_wellControlGrid.SetTextMatrix(1, 3, seaWaterDensity);

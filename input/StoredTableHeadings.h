@@ -7,7 +7,7 @@
 // new unit), so the headings must follow the units in force, never the
 // units the table was last saved under. They are written from the units in
 // force by every unit command (and so by File > New, the Units menu and the
-// project reader) and again whenever the window shows the table.
+// project reader), here and nowhere else: the window shows them as stored.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "input/SurveyComputations.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SharedFormulas.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyAngles.h"
@@ -124,8 +125,7 @@ void SurveyComputations::ApplyQcLimitsToRow(int row) {
         bool outside = false;
         if (!text.empty() && sensorsComplete) {
             const double value = CAtof(text);
-            outside = value > reference + tolerance + kSurveyQcLimitSlack ||
-                      value < reference - tolerance - kSurveyQcLimitSlack;
+            outside = !WithinQcTolerance(value, reference, tolerance, kSurveyQcLimitSlack);
         }
         m_grid.SetCellBackColorAt(row, c, outside ? kSurveyQcFailBackColor : kGridReadOnlyColor);
         m_grid.SetCellForeColorAt(row, c, outside ? kSurveyQcFailTextColor : kGridDefaultColor);

@@ -249,6 +249,22 @@ const std::vector<PropertyUnit>& PropertyUnits() {
     return kList;
 }
 
+// The example of the unit question names the number that is converted: the
+// text its place shows where that reads as the number ("215.90" for
+// 215.89999999999998), else the number itself to eight decimals without
+// trailing zeros, so the example reads beside its conversion ("0.0259253
+// bbls/ft is 0.085057 bbls/m" where a window showed the capacity as 0.0259).
+std::string UnitQuestionExactText(const std::string& shown, double exact) {
+    double read = 0.0;
+    if (ParseWholeDouble(shown, read) && std::fabs(read - exact) <= 1e-9 * std::fabs(exact))
+        return shown;
+    std::string text = FormatFixed(exact, 8);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 // ---- one walk over every place a typed value lives ----------------------------
 
 using CellKey = KeptPlace;
@@ -309,11 +325,13 @@ private:
             // The example shows the number as its place shows it now and as
             // the conversion will write it: the typed text again when it goes
             // back into the unit it was typed in.
+            // A number going back to the text it was typed as reads as its
+            // place shows it; one converted afresh names the number itself.
+            const bool backToTyped =
+                converted && std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue);
             if (count)
-                CountValue(unit, exact, value, text,
-                           converted && std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)
-                               ? typed.typedText
-                               : ConvertedNumberText(value, m_minimumDecimals));
+                CountValue(unit, exact, value, backToTyped ? text : UnitQuestionExactText(text, exact),
+                           backToTyped ? typed.typedText : ConvertedNumberText(value, m_minimumDecimals));
             return;
         }
         if (std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)) {

@@ -49,7 +49,8 @@ constexpr int kEcdChartSlot = 2;
 constexpr int kSurgeSwabChartSlot = 3;
 
 bool ConvertOldGradientText(std::string& text) {
-    if (text.empty() || !IsNumeric(text))
+    // A text of no finite number is no figure to convert: it stays as read.
+    if (text.empty() || IsFiniteNumeric(text, false) != 1)
         return false;
     text = FormatFixed(CAtof(text) * kOldPerNewMudGradientFigure, 4);
     return true;
@@ -155,6 +156,27 @@ void ConvertOldMudGradientFigures(ProjectDocument& doc) {
             ConvertOldGradientText(label[ChartLabelText::kPointerX]);
         }
     }
+}
+
+// The casing design window used to keep its own copy of the water depth
+// in its saved kick-tolerance grid (cell 6), which later changes in the
+// pressure-gradients window never reached. The casing loads now read the
+// project's one water depth: a file that kept a copy gives it to a project
+// that has none of its own (the casing window was where it was typed), and
+// the copy is dropped, so it can never stand against a later change.
+void TakeOldCasingWaterDepth(ProjectDocument& doc) {
+    constexpr size_t kWaterDepthCell = 6;
+    PressureGradientData& g = doc.m_pressureGradients;
+    GridStringTable table;
+    int rows = -1;
+    CellTextToTable(table, g.m_strCasingKickTolerance, rows);
+    if (rows < 1 || table.size() < 2 || table[1].size() <= kWaterDepthCell || table[1][kWaterDepthCell].empty())
+        return;
+    std::string& copy = table[1][kWaterDepthCell];
+    if (IsFiniteNumeric(copy, false) == 1 && CAtof(copy) != 0.0 && CAtof(g.m_strWaterDepth) == 0.0)
+        g.m_strWaterDepth = copy;
+    copy.clear();
+    g.m_strCasingKickTolerance = JoinTableText(table, rows);
 }
 
 // The file's text with the texts written in the form of the innermost
@@ -291,6 +313,7 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
             section.afterLoad(doc);
     if (doc.m_nMudWeightUnit == 3 && doc.m_bOldMudGradientFigures == 1)
         ConvertOldMudGradientFigures(doc);
+    TakeOldCasingWaterDepth(doc);
     doc.m_bOldMudGradientFigures = 0;
     return true;
 }

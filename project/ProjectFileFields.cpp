@@ -3,8 +3,10 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFields.h"
+#include "document/ProjectDocument.h"
 #include "project/TextTokens.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -21,30 +23,51 @@ bool FieldReadsOnlyWhenSet(FieldRead read) {
     }
 }
 
+// Every numeric field reads its token through StoredFileNumber first: a
+// token naming no finite number ("inf", "nan", 1e999) is refused and the
+// field keeps its value, the new project's, as the chart ranges do.
+bool FieldTakesToken(FieldRead read, const std::string& token) {
+    if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
+        return false;
+    return StoredFileNumber(token).has_value();
+}
+
+int SaturatedInt(double value) {
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
 int FieldReadInt(FieldRead read, const std::string& token) {
     switch (read) {
     case FieldRead::Number:
     case FieldRead::NumberIfSet: return TextToInt(token);
     case FieldRead::WholeIfSet: return TextToTruncatedInt(token);
     case FieldRead::Flag: return token == "1" ? 1 : 0;
-    case FieldRead::Real: return static_cast<int>(TextToDouble(token));
+    case FieldRead::Real: return SaturatedInt(IsNumeric(token) == 1 ? *StoredFileNumber(token) : 0.0);
     default: return CAtoi(token);
     }
 }
 
 double FieldReadDouble(FieldRead read, const std::string& token) {
     switch (read) {
-    case FieldRead::Real: return TextToDouble(token);
+    case FieldRead::Real: return IsNumeric(token) == 1 ? *StoredFileNumber(token) : 0.0;
     case FieldRead::Number:
     case FieldRead::NumberIfSet: return TextToInt(token);
     case FieldRead::Int:
     case FieldRead::IntIfSet: return CAtoi(token);
     case FieldRead::WholeIfSet: return TextToTruncatedInt(token);
-    default: {
-        double value = CAtof(token);
-        return std::isfinite(value) ? value : 0.0;
+    default: return *StoredFileNumber(token);
     }
-    }
+}
+
+// The values of a new project: a number that is no finite number is written
+// as the new project's value of its field.
+ProjectDocument& NewProjectValues() {
+    static ProjectDocument* const values = new ProjectDocument();
+    return *values;
 }
 
 std::string FieldWriteInt(int value, IntForm form, int limit) {
@@ -72,16 +95,15 @@ ProjectField TextField(TextAt at, FieldRead read) {
 ProjectField IntField(IntAt at, FieldRead read, IntForm form, int limit) {
     return {[at, form, limit](ProjectDocument& d) { return FieldWriteInt(at(d), form, limit); },
             [at, read](ProjectDocument& d, const std::string& token) {
-                if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
-                    return;
-                at(d) = FieldReadInt(read, token);
+                if (FieldTakesToken(read, token))
+                    at(d) = FieldReadInt(read, token);
             }};
 }
 
 ProjectField ChoiceField(IntAt at, FieldRead read, int entries) {
     return {[at](ProjectDocument& d) { return FormatInt(at(d)); },
             [at, read, entries](ProjectDocument& d, const std::string& token) {
-                if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
+                if (!FieldTakesToken(read, token))
                     return;
                 int index = CAtoi(token);
                 // A box cannot select an entry it does not have: nothing is selected.
@@ -92,11 +114,12 @@ ProjectField ChoiceField(IntAt at, FieldRead read, int entries) {
 }
 
 ProjectField DoubleField(DoubleAt at, int decimals, FieldRead read) {
-    return {[at, decimals](ProjectDocument& d) { return FormatFixed(at(d), decimals); },
+    return {[at, decimals](ProjectDocument& d) {
+                return StoredFileNumberText(at(d), decimals, at(NewProjectValues()));
+            },
             [at, read](ProjectDocument& d, const std::string& token) {
-                if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
-                    return;
-                at(d) = FieldReadDouble(read, token);
+                if (FieldTakesToken(read, token))
+                    at(d) = FieldReadDouble(read, token);
             }};
 }
 
@@ -107,19 +130,18 @@ ProjectField WholeDoubleField(DoubleAt at, FieldRead read) {
                                                                         : std::string("0");
             },
             [at, read](ProjectDocument& d, const std::string& token) {
-                if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
-                    return;
-                at(d) = FieldReadInt(read, token);
+                if (FieldTakesToken(read, token))
+                    at(d) = FieldReadInt(read, token);
             }};
 }
 
 ProjectField ColourField(ColourAt at, FieldRead read) {
     return {[at](ProjectDocument& d) { return FormatInt(static_cast<long long>(at(d))); },
             [at, read](ProjectDocument& d, const std::string& token) {
-                if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
+                if (!FieldTakesToken(read, token))
                     return;
-                double value = std::trunc(CAtof(token));
-                if (!std::isfinite(value) || std::fabs(value) > 9.0e18)
+                double value = std::trunc(*StoredFileNumber(token));
+                if (std::fabs(value) > 9.0e18)
                     value = 0.0;
                 at(d) = static_cast<unsigned int>(static_cast<long long>(value)); // kept modulo 2^32
             }};

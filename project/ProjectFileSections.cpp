@@ -1,6 +1,7 @@
 #include "project/ProjectFileSections.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "document/ProjectDocument.h"
 #include "input/DrillStringRows.h"
 #include "base/TextFields.h"
@@ -9,6 +10,9 @@
 #include "project/TextTokens.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -763,10 +767,15 @@ ProjectFileSection Section53() {
         if (tokens[0].empty() || tokens[1].empty())
             return;
         ReadFields(d, fields, tokens);
-        // The three depths are always assigned, as atof reads them.
-        d.m_tortuosity.m_dTortuosityStartDepth = CAtof(tokens[2]);
-        d.m_tortuosity.m_dTortuosityEndDepth = CAtof(tokens[3]);
-        d.m_tortuosity.m_dTortuosityPeriod = CAtof(tokens[4]);
+        // The three depths are always assigned, as atof reads them, an empty
+        // token too; one that names no finite number leaves the depth as it
+        // was, like every number of the file.
+        TortuositySettings& t = d.m_tortuosity;
+        for (auto [token, depth] : {std::pair{&tokens[2], &t.m_dTortuosityStartDepth},
+                                    std::pair{&tokens[3], &t.m_dTortuosityEndDepth},
+                                    std::pair{&tokens[4], &t.m_dTortuosityPeriod}})
+            if (const std::optional<double> value = StoredFileNumber(*token))
+                *depth = *value;
     };
     return s;
 }
@@ -899,7 +908,7 @@ ProjectFileSection Section66() {
         for (const VibrationSample& sample : d.m_vibrationSamples) {
             std::string line;
             for (size_t i = 0; i < values.size(); ++i)
-                line += FormatFixed(sample.*values[i], 2) + (i + 1 < values.size() ? "\t" : "");
+                line += StoredFileNumberText(sample.*values[i], 2, 0.0) + (i + 1 < values.size() ? "\t" : "");
             lines.push_back(std::move(line));
         }
         return lines;
@@ -909,7 +918,7 @@ ProjectFileSection Section66() {
             return;
         VibrationSample sample;
         for (size_t i = 0; i < values.size(); ++i)
-            sample.*values[i] = CAtof(tokens[i]);
+            sample.*values[i] = StoredFileNumber(tokens[i]).value_or(0.0);
         d.m_vibrationSamples.push_back(sample);
     };
     return s;

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SharedFormulas.h"
 #include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
@@ -40,7 +41,7 @@ constexpr const char* kMsaDefaultSfStep = "0.0001";
 constexpr double kMsaBoundSlack = 1e-9;
 
 bool MsaOutside(double value, double reference, double tolerance) {
-    return value > reference + tolerance + kMsaBoundSlack || value < reference - tolerance - kMsaBoundSlack;
+    return !WithinQcTolerance(value, reference, tolerance, kMsaBoundSlack);
 }
 
 // A search result lies at the end of its range when its size equals that of

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
 #include "charts/ResultsTableContent.h"
@@ -134,8 +135,9 @@ void MagneticsResultsState::Show(MagSpacingResults results) {
             const double value = CAtof(text);
             const double tolerance = c == kMagDeltaHlColumn    ? m_doc.m_dQcHlTol
                                      : c == kMagDeltaDipColumn ? m_doc.m_dQcDipTol
-                                                               : -1.0;
-            const bool outside = r > 0 && tolerance >= 0.0 && (value > tolerance || value < -tolerance);
+                                                               : 0.0;
+            const bool judged = c == kMagDeltaHlColumn || c == kMagDeltaDipColumn;
+            const bool outside = r > 0 && judged && !WithinQcTolerance(value, 0.0, tolerance);
             m_grid.SetCellBackColorAt(r, c, outside ? kMagneticsOutsideColour : kMagneticsCellColour);
         }
     GridAutoSizeColumns(m_grid);

@@ -52,7 +52,10 @@ OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double sh
 std::string PoreKickNote(const OpenHolePore& pore, double mudWeight, const std::string& mudWeightLabel,
                          const std::string& depthText, const std::string& what) {
     const std::string unit = " " + mudWeightLabel;
-    const std::string intensity = FormatFixedUp(pore.emw - mudWeight, 2) + unit;
+    // The intensity the figures are worked at, from the exact EMWs and to the
+    // mud weight's two decimals: rounded up from 0.1318 sg it read 0.14, a
+    // kick the figures were never worked with.
+    const std::string intensity = FormatFixed(pore.emw - mudWeight, 2) + unit;
     return "Pore pressure " + FormatFixedUp(pore.emw, 2) + unit + " at " + depthText + " stands " + intensity +
            " above the " + FormatFixed(mudWeight, 2) + unit + " mud: " + what + " a kick intensity of at least " +
            intensity + ".";

@@ -64,7 +64,8 @@ OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double sh
 // What a kick worked with the pore's intensity says, naming the depth that
 // set it: "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above
 // the 11.00 ppg mud: <what> take a kick intensity of at least 1.00 ppg."
-// The EMWs are shown to two decimals, the pore and the intensity rounded up
-// (the kick to allow for is never shown smaller than it is).
+// The EMWs are shown to two decimals, the pore rounded up; the intensity is
+// the one the figures are worked at, the pore EMW less the mud weight,
+// worked from the exact values and shown to two decimals like the mud.
 std::string PoreKickNote(const OpenHolePore& pore, double mudWeight, const std::string& mudWeightLabel,
                          const std::string& depthText, const std::string& what);

@@ -188,7 +188,9 @@ void CTortuosity::OnCancel() {
 }
 
 void CTortuosity::KeepNumeric(QLineEdit* edit) {
-    if (IsNumeric(edit->text().toStdString()) != 1)
+    // A number too large for a double (hundreds of digits) reads as
+    // infinite: no depth or length of a well.
+    if (IsFiniteNumeric(edit->text().toStdString(), false) != 1)
         edit->setText("100");
 }
 

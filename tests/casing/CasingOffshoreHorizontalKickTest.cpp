@@ -140,6 +140,8 @@ struct OffshoreHorizontal : CasingModelFixture {
         TypeSurveys(horizontal);
         PressureGradientData& g = doc->m_pressureGradients;
         g.m_bDepthByMd = 0; // the prognosis comes by TVD
+        // The water depth is the project's one, typed in the pressure gradients.
+        g.m_strWaterDepth = Text(L(350.0));
         // 9,000 ft TVD is reached in the build at 7,500 + 100 x asin(1,500 /
         // 1,909.86) / 3 = 9,225.40 ft MD; the deepest rows lie below the well.
         g.m_strPoreTable = Prognosis({{1500.0, 1500.0, 8.6}, {5000.0, 5000.0, 9.2}, {9225.40, 9000.0, 10.6},
@@ -155,15 +157,14 @@ struct OffshoreHorizontal : CasingModelFixture {
         model->OnCurrentStringChange(model->m_nShownString, model->m_gridCasingProgram.Row());
         TypeNinePointFiveEighthsL80(kShoeMd);
         // Then the kick inputs of the kick-tolerance grid, cell by cell:
-        // intensity, volume, gas gradient, sea water and water depth. Each
+        // intensity, volume, gas gradient and sea water. Each
         // edit runs the casing program's pass again (its kick tolerances).
         GridModel& kick = model->m_gridKickTolerance;
         const std::pair<int, std::string> typed[] = {
             {Row::m_nColKickIntensity, Text(Mw(intensity))},
             {Row::m_nColKickVolume, Text(V(50.0))},
             {Row::m_nColGasGradient, Text(metric ? 0.11 / kPsiPerKpa / kMetresPerFoot : 0.11)},
-            {Row::m_nColSeawaterDensity, Text(Mw(8.6))},
-            {Row::m_nColWaterDepth, Text(L(350.0))}};
+            {Row::m_nColSeawaterDensity, Text(Mw(8.6))}};
         for (const auto& [col, text] : typed) {
             kick.SetTextMatrix(1, col, text);
             model->OnAfterEditKickTolerance(1, col);

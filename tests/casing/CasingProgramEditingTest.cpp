@@ -398,7 +398,7 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
 
 TEST_F(CasingEditing, CostOfEachStringAndTheTotal) {
     Open(false, false);
-    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColWaterDepth, "500");
+    doc->m_pressureGradients.m_strWaterDepth = "500"; // the project's, from the pressure gradients
     struct Row {
         const char* md;
         const char* type;
@@ -422,7 +422,7 @@ TEST_F(CasingEditing, CostOfEachStringAndTheTotal) {
     EXPECT_EQ(Cell(5, Col::m_nColTotalCost), "0.00");
     EXPECT_EQ(model->m_strTotalCost, "315000.00");
 
-    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColWaterDepth, "0");
+    doc->m_pressureGradients.m_strWaterDepth = "0";
     model->OnAfterEditCasingProgram(1, 1);
     EXPECT_EQ(Cell(1, Col::m_nColTotalCost), "75000.00");
 }

@@ -182,7 +182,8 @@ TEST(CasingProgramModelTest, KickInputsComeFromTheWellControlTableUnlessTheWindo
         {"five rows", fiveRows, "", {"0.5", "", "200", "0.1", "8.65", "0.0"}},
         {"six rows", sixRows, "", {"0.5", "25", "200", "0.1", "8.65", "0.0"}},
         {"one row", "h1|h2|h3|h4|h5#", "", {"0.500", "50.000", "0.000", "0.110", "8.65", "0.0"}},
-        {"stored", sixRows, "0.7|30|50|0.1|8.5|100#", {"0.7", "30", "50", "0.1", "8.65", "100"}},
+        // The water depth is the project's too, never the window's own copy.
+        {"stored", sixRows, "0.7|30|50|0.1|8.5|100#", {"0.7", "30", "50", "0.1", "8.65", "0.0"}},
     };
     for (const Case& c : cases) {
         auto doc = NewProject();

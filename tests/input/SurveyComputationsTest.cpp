@@ -8,6 +8,7 @@
 #include "engines/surveys/SurveyCorrections.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -159,6 +160,29 @@ TEST_F(SurveyComputationsTest, RawQcColoursAtAndJustPastEveryTolerance) {
     EXPECT_EQ(Cell(1, 10), "12.35");
     EXPECT_EQ(grid.CellBackColorAt(1, 10), kSurveyCorrectionColor);
     EXPECT_EQ(grid.CellBackColorAt(1, 11), kSurveyCorrectionColor);
+}
+
+TEST_F(SurveyComputationsTest, AToleranceThatIsNoNumberPassesNothing) {
+    // A total field of 50.0 uT read against its reference of 50: within any
+    // tolerance a number gives (0.3 uT), and within none that is no number.
+    // An infinite tolerance used to pass every survey and a NaN one too
+    // (every comparison with NaN is false, so no survey was "outside").
+    rules.OnListingChange(kRawSurveysListing);
+    rules.OnFieldChange(SurveyPageField::TotalFieldRef, "50");
+    for (int c = 2; c <= 7; ++c) grid.SetTextMatrix(1, c, "0.1");
+    grid.SetTextMatrix(1, 12, "50.0000");
+    const struct {
+        double tolerance;
+        bool outside;
+    } cases[] = {{0.3, false},
+                 {std::numeric_limits<double>::infinity(), true},
+                 {std::numeric_limits<double>::quiet_NaN(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tolerance " << c.tolerance);
+        doc.m_dQcHlTol = c.tolerance;
+        SurveyComputations(doc).ApplyQcLimitsToAllRows();
+        EXPECT_EQ(grid.CellBackColorAt(1, 12), c.outside ? kSurveyQcFailBackColor : kGridReadOnlyColor);
+    }
 }
 
 TEST_F(SurveyComputationsTest, QcLeavesTheActualListingAlone) {

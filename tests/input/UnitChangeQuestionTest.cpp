@@ -99,3 +99,26 @@ TEST(UnitChangeQuestion, TheExampleReadsAsTheFieldShowsIt) {
     EXPECT_EQ(doc.m_drillStringPage.m_drillStringGrid.TextMatrix(1, kStringColOd), typedOd);
     EXPECT_EQ(doc.m_drillStringPage.m_drillStringGrid.TextMatrix(1, kStringColWeight), typedWeight);
 }
+
+TEST(UnitChangeQuestion, TheExampleNamesTheNumberThatIsConverted) {
+    // The well-control panel shows the annulus of an 8 1/2 in hole round
+    // 6 3/4 in collars, (8.5^2 - 6.75^2) / 1029.4 = 0.0259253 bbl/ft, as
+    // 0.0259 and keeps the number behind the text; in metres it is
+    // 0.0259253 x 3.2808399 = 0.085057 bbl/m. The question named the
+    // rounded 0.0259 beside the exact number's conversion (0.0259 x
+    // 3.2808399 is 0.084974, not 0.085057).
+    TestUserInterface ui;
+    SetChoiceQuestionHandler(&ui, PressEnter);
+    g_asked.clear();
+    ProjectDocument doc;
+    PressureGradientData& g = doc.m_pressureGradients;
+    const double capacity = (8.5 * 8.5 - 6.75 * 6.75) / 1029.4;
+    g.m_strWellControlTable = "Influx Gradient (psi/ft)|Safety Margin (psi)|Kick IF (ppg)|SW Density (ppg)|"
+                              "Ann Cap (bbls/ft)$0.11|0|0.5|8.55|0.0259#";
+    doc.m_keptNumbers.Keep({&g.m_strWellControlTable, 0, 2, 5}, {"0.0259", capacity, "0.0259", capacity, false});
+    UnitMenuCommand(doc, UnitQuantity::Length, 3);
+    SetChoiceQuestionHandler(&ui, nullptr);
+    ASSERT_EQ(g_asked.size(), 1u);
+    const std::string line = QuestionLine(g_asked[0].text, "bbls/ft");
+    EXPECT_NE(line.find(": 0.0259253 bbls/ft is 0.085057 bbls/m"), std::string::npos) << line;
+}

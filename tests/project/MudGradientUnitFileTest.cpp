@@ -175,7 +175,9 @@ TEST(MudGradientUnitFile, EveryStoredDensityOfTheOldFormOpensAsPsiPerFoot) {
     const PressureGradientData& o = old.m_pressureGradients;
     EXPECT_EQ(o.m_strCasingProgram, TableText({{"12.25", "9.625", "8", "10000", "9500", "30", "0.4680", "0.7280",
                                                 "0.5200", "0.0558", "50", "0.0260", "Casing", "0", "0"}}));
-    EXPECT_EQ(o.m_strCasingKickTolerance, TableText({{"0.0260", "50", "100", "0.11", "0.4446", "1000"}}));
+    // The water depth the casing window kept a copy of is the project's now.
+    EXPECT_EQ(o.m_strCasingKickTolerance, TableText({{"0.0260", "50", "100", "0.11", "0.4446", ""}}));
+    EXPECT_EQ(o.m_strWaterDepth, "1000");
     ASSERT_EQ(o.m_casingLoadData.size(), 2u);
     const std::vector<std::vector<std::string>> loaded = TableCells(o.m_casingLoadData[1]);
     ASSERT_EQ(loaded.size(), 45u);
@@ -211,7 +213,8 @@ TEST(MudGradientUnitFile, EveryStoredDensityOfTheOldFormOpensAsPsiPerFoot) {
     ProjectDocument sg;
     sg.ApplyInitialRecordValues();
     ASSERT_TRUE(ReadProjectFileText(sg, WithMudWeightUnit(written, "2", "1")));
-    EXPECT_EQ(sg.m_pressureGradients.m_strCasingKickTolerance, g.m_strCasingKickTolerance);
+    EXPECT_EQ(sg.m_pressureGradients.m_strCasingKickTolerance,
+              TableText({{"0.009625", "50", "100", "0.11", "0.1645875", ""}}));
     EXPECT_EQ(sg.m_pressureGradients.m_casingLoadData, g.m_casingLoadData);
     EXPECT_EQ(sg.m_dMpdEmwIncrease, 0.009625);
 }

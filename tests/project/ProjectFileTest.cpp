@@ -1,5 +1,6 @@
 #include "base/FileSave.h"
 #include "base/HeldFile.h"
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
@@ -22,10 +23,12 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <sys/stat.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <grp.h>
 #include <pwd.h>
 #include <csignal>
@@ -448,6 +451,78 @@ TEST(ProjectFile, HostileValuesStayInsideTheTables) {
     EXPECT_EQ(d.m_drillStringPage.m_componentRecords[1][7], "300");
     EXPECT_EQ(d.m_drillStringPage.m_nComponentCount, kMaxDrillStringItems);
     ProjectFileText(d);
+}
+
+TEST(ProjectFile, ANumberNoTableMeansKeepsTheFieldsValueAndIsNeverWritten) {
+    // A file whose tortuosity end depth or QC tolerance reads 1e999, more
+    // than a double holds: the depth was taken as infinite, saved as "inf"
+    // and reopened as 0, and an infinite tolerance passed every survey. Every
+    // number of the file refuses such a token and keeps the field's value,
+    // the new project's; a finite number in the same place still reads.
+    struct Field {
+        const char* name;
+        int section;
+        size_t fields; // tab-ended fields of the section's line
+        size_t token;
+        std::function<double&(ProjectDocument&)> at;
+    };
+    const Field fields[] = {
+        {"QC total-field tolerance", 3, 62, 12, [](ProjectDocument& d) -> double& { return d.m_dQcHlTol; }},
+        {"QC gravity tolerance", 3, 62, 13, [](ProjectDocument& d) -> double& { return d.m_dQcGtTol; }},
+        {"QC dip tolerance", 3, 62, 14, [](ProjectDocument& d) -> double& { return d.m_dQcDipTol; }},
+        {"tortuosity start depth", 53, 6, 2,
+         [](ProjectDocument& d) -> double& { return d.m_tortuosity.m_dTortuosityStartDepth; }},
+        {"tortuosity end depth", 53, 6, 3,
+         [](ProjectDocument& d) -> double& { return d.m_tortuosity.m_dTortuosityEndDepth; }},
+        {"stand length", 58, 10, 3, [](ProjectDocument& d) -> double& { return d.m_dStandLength; }},
+    };
+    const std::string refused[] = {"1e999", "-1e999", std::string(400, '9'), "inf", "-INF", "nan"};
+    ProjectDocument fresh;
+    fresh.ApplyInitialRecordValues();
+    const std::vector<std::string> lines = ProjectTextLines(ProjectFileText(fresh));
+    for (const Field& field : fields) {
+        const double newProject = field.at(fresh);
+        std::vector<std::pair<std::string, double>> cases;
+        for (const std::string& token : refused)
+            cases.emplace_back(token, newProject);
+        cases.emplace_back("1234.5", 1234.5);
+        for (const auto& [token, expected] : cases) {
+            SCOPED_TRACE(std::string(field.name) + " reading " + token.substr(0, 12));
+            std::vector<std::string> edited = lines;
+            const size_t at = ProjectSectionStart(edited, field.section);
+            edited[at] = EditedProjectLine(edited[at], field.fields, {{field.token, token}});
+            std::string text;
+            for (const std::string& l : edited)
+                text += l + "\n";
+            ProjectDocument d;
+            d.ApplyInitialRecordValues();
+            ASSERT_TRUE(ReadProjectFileText(d, text));
+            EXPECT_EQ(field.at(d), expected);
+        }
+    }
+
+    // A project that came to hold such a number writes the field's new-project
+    // value in its place, never "inf" or "nan", and reopens with it.
+    ProjectDocument holding;
+    holding.ApplyInitialRecordValues();
+    for (const Field& field : fields)
+        field.at(holding) = field.token % 2 == 0 ? std::numeric_limits<double>::infinity()
+                                                 : std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::string> written = ProjectTextLines(ProjectFileText(holding));
+    for (const Field& field : fields) {
+        std::vector<std::string> tokens;
+        SplitLineToTokens(tokens, written[ProjectSectionStart(written, field.section)], "\t");
+        EXPECT_EQ(tokens[field.token], FormatFixed(field.at(fresh), field.section == 3 ? 4 : field.section == 53 ? 2 : 8))
+            << field.name;
+    }
+    std::string text;
+    for (const std::string& l : written)
+        text += l + "\n";
+    ProjectDocument reopened;
+    reopened.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(reopened, text));
+    for (const Field& field : fields)
+        EXPECT_EQ(field.at(reopened), field.at(fresh)) << field.name;
 }
 
 TEST(ProjectFile, StoredValuesFollowTheFormatsQuirks) {

@@ -197,7 +197,7 @@ TEST_F(CCasingProgramTest, KickInputsKeepTheStringAndAKickOfNoVolumeIsRefused) {
     QTest::mouseClick(program->viewport(), Qt::LeftButton, {},
                       program->CellRect(4, CasingProgramModel::m_nColMD).center());
     ASSERT_EQ(window.Model().m_nShownString, 4);
-    TypeCell(window.KickToleranceGrid(), 1, CasingProgramModel::m_nColWaterDepth, "350");
+    TypeCell(window.KickToleranceGrid(), 1, CasingProgramModel::m_nColSafetyMargin, "350");
     EXPECT_EQ(window.Model().m_gridCasingProgram.Row(), 4);
     EXPECT_EQ(window.Model().m_nShownString, 4);
     EXPECT_EQ(window.Model().DesignedStringRow(), 4);

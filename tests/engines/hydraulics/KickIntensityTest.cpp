@@ -207,10 +207,29 @@ TEST(KickIntensityTest, EveryKickToleranceTakesAtLeastThePoresIntensity) {
     EXPECT_EQ(KickToleranceText(formulas.KickToleranceAtShoe(SmallKickWell(11.0, 0.5, 12.0), 0)), "33.63");
 }
 
-TEST(KickIntensityTest, TheNoteNamesTheDepthAndTheIntensity) {
-    OpenHolePore pore;
-    pore.Take(12.0, 10000.0);
-    EXPECT_EQ(PoreKickNote(pore, 11.0, "ppg", "10000.00 ft MD", "the kick tolerance takes"),
-              "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 11.00 ppg mud: the kick "
-              "tolerance takes a kick intensity of at least 1.00 ppg.");
+TEST(KickIntensityTest, TheNoteNamesTheDepthAndTheIntensityItIsWorkedAt) {
+    // The second well is the first in sg: 11.6 ppg / 8.3454 = 1.389987 sg of
+    // pore over 10.5 ppg / 8.3454 = 1.258178 sg of mud, an intensity of
+    // 1.1 / 8.3454 = 0.131809 sg, the figure the kick is worked at: 0.13 to
+    // the mud's two decimals (rounded up it read 0.14, 6 % more kick than
+    // the figures take).
+    const double sg = 8.3454;
+    const struct {
+        double pore, mud;
+        const char* unit;
+        const char* depth;
+        const char* note;
+    } cases[] = {
+        {12.0, 11.0, "ppg", "10000.00 ft MD",
+         "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 11.00 ppg mud: the kick "
+         "tolerance takes a kick intensity of at least 1.00 ppg."},
+        {11.6 / sg, 10.5 / sg, "sg", "3048.00 m MD",
+         "Pore pressure 1.39 sg at 3048.00 m MD stands 0.13 sg above the 1.26 sg mud: the kick "
+         "tolerance takes a kick intensity of at least 0.13 sg."},
+    };
+    for (const auto& c : cases) {
+        OpenHolePore pore;
+        pore.Take(c.pore, 3048.0);
+        EXPECT_EQ(PoreKickNote(pore, c.mud, c.unit, c.depth, "the kick tolerance takes"), c.note);
+    }
 }

@@ -141,6 +141,25 @@ TEST(CTortuosityWindow, TextThatIsNotANumberBecomesOneHundred) {
     }
 }
 
+TEST(CTortuosityWindow, ANumberTooLargeForADoubleIsNoDepth) {
+    // Four hundred digits pass the digit test but read as infinite: pasted
+    // into the end depth, it was stored as infinity, saved as "inf" and
+    // reopened as 0. It is refused like any text that is no number.
+    TortuositySettings settings{1, 1, 500, 900, 60, 0};
+    CTortuosity dialog(&settings, nullptr);
+    dialog.OnInitDialog();
+    const QString tooLarge(400, QChar('9'));
+    for (const char* name : {"periodLength", "startDepth", "endDepth"}) {
+        QLineEdit* edit = Child<QLineEdit>(dialog, name);
+        edit->setText(tooLarge);
+        EXPECT_EQ(edit->text(), "100") << name;
+    }
+    dialog.OnOK();
+    EXPECT_EQ(settings.m_dTortuosityStartDepth, 100.0);
+    EXPECT_EQ(settings.m_dTortuosityEndDepth, 100.0);
+    EXPECT_EQ(settings.m_dTortuosityPeriod, 100.0);
+}
+
 TEST(CTortuosityWindow, PeriodOfZeroIsRefused) {
     TortuositySettings settings{1, 0, 0, 100, 60, 0};
     int cancelled = 0;
