@@ -86,8 +86,9 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     if (!reached.Reached())
         return {};
     // A copy its save still holds is no leftover: that save is writing now,
-    // and holds its write lock on the file. A copy held without that lock
-    // (a reader may lock a killed save's copy) is a leftover all the same.
+    // and holds its turn (or its write lock on the file). A copy held
+    // without either (a reader may lock a killed save's copy) is a leftover
+    // all the same.
     bool writing = false;
     struct stat named {};
     const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
@@ -95,7 +96,8 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
                          : -1;
     if (file >= 0) {
         struct stat info {};
-        writing = fstat(file, &info) == 0 && S_ISREG(info.st_mode) && IsWriterLocked(file);
+        uid_t saver = 0;
+        writing = fstat(file, &info) == 0 && S_ISREG(info.st_mode) && IsSaveWriting(file, reached.fd, reached.name, saver);
         close(file);
     }
     std::string kept;
