@@ -220,7 +220,7 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
         if (!reader.Holds())
             GTEST_SKIP() << "the test cannot act as the reader here";
         int mixed = 0;
-        int refused = 0;
+        std::string refused; // the two saves' exit codes in each round one failed
         for (int round = 0; round < kRounds; ++round) {
             int ready[2];
             int go[2];
@@ -242,10 +242,10 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
             if (left != first && left != second)
                 ++mixed;
             if (oneCode != 0 || otherCode != 0)
-                ++refused;
+                refused += " " + std::to_string(oneCode) + "/" + std::to_string(otherCode);
         }
         EXPECT_EQ(mixed, 0) << "rounds of " << kRounds << " that left a mixture of both versions";
-        EXPECT_EQ(refused, 0) << "rounds of " << kRounds << " in which a save said it was not saved";
+        EXPECT_EQ(refused, "") << "rounds of " << kRounds << " in which a save said it was not saved";
     }
 }
 
