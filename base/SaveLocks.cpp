@@ -45,11 +45,18 @@ int SaveLocksMakeTurn(int folder, const std::string& name, const std::string& tu
     return fd;
 }
 
-// Whether the open file `fd` may serve as a turn: a regular file of one
-// name that no one may read, so that no one who may only read the project
-// can open it, let alone lock it.
+// Whether the open file `fd` may serve as a turn: a regular file that no
+// one may read, so that no one who may only read the project can open it,
+// let alone lock it.
 bool SaveLocksIsTurn(int fd, struct stat& info) {
-    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && (info.st_mode & 0444) == 0;
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0;
+}
+
+// Whether `name` in `folder` is still the file `info` describes.
+bool SaveLocksStillNamed(int folder, const std::string& name, const struct stat& info) {
+    struct stat named {};
+    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == info.st_dev &&
+           named.st_ino == info.st_ino;
 }
 
 } // namespace
@@ -193,9 +200,11 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
         struct stat held {};
         if (!SaveLocksIsTurn(fd, held)) {
             // Something else put under the turn's name, which a reader may
-            // hold: taken away, and a turn made in its place.
+            // hold: taken away (where it still stands there), and a turn
+            // made in its place.
+            const bool there = fstat(fd, &held) == 0 && SaveLocksStillNamed(folder, turn, held);
             close(fd);
-            if (unlinkat(folder, turn.c_str(), 0) != 0)
+            if (there && unlinkat(folder, turn.c_str(), 0) != 0 && errno != ENOENT)
                 return false;
             continue;
         }
@@ -205,9 +214,7 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
         if (fcntl(fd, F_OFD_SETLK, &lock) == 0) {
             // Still the turn under that name: a save that let its turn go
             // took it away first, and the next save makes a new one.
-            struct stat named {};
-            if (fstatat(folder, turn.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
-                named.st_ino == held.st_ino) {
+            if (SaveLocksStillNamed(folder, turn, held)) {
                 m_folder = folder;
                 m_turn = turn;
                 m_fd = fd;
@@ -232,9 +239,7 @@ void SaveTurn::Release() {
     // Taken away while still held, so that a save waiting for it finds it
     // gone and makes the next one: none is left in the folder.
     struct stat held {};
-    struct stat named {};
-    if (fstat(m_fd, &held) == 0 && fstatat(m_folder, m_turn.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+    if (fstat(m_fd, &held) == 0 && SaveLocksStillNamed(m_folder, m_turn, held))
         unlinkat(m_folder, m_turn.c_str(), 0);
     close(m_fd);
     m_fd = -1;

@@ -21,7 +21,7 @@
 // by taking the file away while it still holds it, so a save that waited
 // for it finds it gone and makes the next one, and no turn is left in the
 // folder between saves. A file of another kind found under the name (not a
-// regular file of one name that no one may read) is taken away and a turn
+// regular file that no one may read) is taken away and a turn
 // made in its place. An open looks for a held turn where it may open it:
 // only someone who may write the file may, so an open waits only while a
 // save of someone who may write it is writing, and for a bounded time.
