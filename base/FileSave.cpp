@@ -131,8 +131,13 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
     // rename is done, so that no other save takes the file for a leftover.
     const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     failed(close(fd) == 0);
-    // A colleague's save writing into the old file holds it locked: the
-    // rename waits until that save is complete, and then replaces it.
+    // A colleague's save writing into the old file holds the saves' turn:
+    // the rename waits until that save is complete, and then replaces it.
+    SaveTurn turn;
+    if (written && shape.oldFile >= 0 && !turn.Take(folder, name, shape.oldFile)) {
+        tLastReplace.lockHeld = errno == EWOULDBLOCK;
+        failed(false);
+    }
     if (written && shape.oldFile >= 0 && !LockForSave(shape.oldFile)) {
         tLastReplace.lockHeld = true;
         failed(false);
@@ -165,17 +170,19 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
 // are written into the file, cut to their length and synced; then the copy
 // is removed. A failure puts the old contents back from the copy; where
 // even that fails, the copy stays and is named. A save killed part way
-// leaves the copy, which the next open of the file names. The file is held
-// locked throughout, so two such saves, and a renaming save, take turns.
+// leaves the copy, which the next open of the file names. The save holds
+// its turn throughout (SaveTurn), so two such saves, and a renaming save,
+// take turns whatever lock a reader holds on the file.
 SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::string& folderPath, int file,
                             const std::function<bool(const FileChunkWriter&)>& produce) {
     if ((fcntl(file, F_GETFL) & O_ACCMODE) != O_RDWR) {
         tLastReplace.error = EACCES; // the old contents cannot be read, so no copy can be kept
         return SaveStep::Failed;
     }
-    if (!LockForSave(file)) {
+    SaveTurn turn;
+    if (!turn.Take(folder, name, file) || !LockForSave(file)) {
         tLastReplace.error = errno;
-        tLastReplace.lockHeld = true;
+        tLastReplace.lockHeld = errno == EWOULDBLOCK;
         return SaveStep::Failed;
     }
     // A renaming save may have put another file in its place meanwhile:
@@ -195,7 +202,7 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
     }
     // Readable by those who could read the file and by no one else, whatever
     // the folder's default list would give it.
-    ShareCopyWithReaders(copy, file, held);
+    ShareFileRight(copy, file, held, FileRight::Read);
     const std::string copyName = name + kSaveCopyInfix + partial.substr(name.size() + std::strlen(".partial"));
     off_t oldSize = 0;
     if (!CopyFileWhole(file, copy, oldSize) || !NamePartialExclusively(folder, partial, copyName)) {

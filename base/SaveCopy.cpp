@@ -104,47 +104,51 @@ bool CopyFileWhole(int from, int to, off_t& size) {
     return ftruncate(to, size) == 0 && fsync(to) == 0;
 }
 
-// Gives the copy `copy` of the open file `file` (described by `old`) an
-// access-control list that lets read it exactly those who could read the
-// file: the file's owner, its group, the users and groups its list names
-// and others, each with the read right the file gave them (through its
-// mask), and nothing more; the saver, whose copy it is, reads and writes
-// it. Every denial of the file's stays one: a user or group the file names
-// without read (its owner and owning group included) is named on the copy
-// with nothing, as otherwise they would read it as "others". The copy's own
-// group entry gives nothing, as the copy may be in another group than the
-// file. Where the file system keeps no lists, the copy takes the file's
-// group (where the saver may give it) and the file's read bits for its
-// group and others, so whoever reads the project through them reads the
-// copy, and a copy whose group could not be the file's gives its group
+// Gives `target`, a file of the saver's made beside the open file `file`
+// (described by `old`), an access-control list that gives `right` (read, or
+// write) exactly to those the file gives it: the file's owner, its group,
+// the users and groups its list names and others, each as the file gave it
+// to them (through its mask), and nothing more; the saver, whose file it
+// is, keeps it (with read as well for a copy). Every denial of the file's
+// stays one: a user or group the file names without the right (its owner
+// and owning group included) is named on `target` with nothing, as
+// otherwise they would have it as "others". The target's own group entry
+// gives nothing, as it may be in another group than the file. Where the
+// file system keeps no lists, the target takes the file's group (where the
+// saver may give it) and the file's bits of that right for its group and
+// others, and a target whose group could not be the file's gives its group
 // nothing.
-void ShareCopyWithReaders(int copy, int file, const struct stat& old) {
-    fchmod(copy, 0600);
+void ShareFileRight(int target, int file, const struct stat& old, FileRight right) {
+    const bool write = right == FileRight::Write;
+    const acl_perm_t perm = write ? ACL_WRITE : ACL_READ;
+    const char* const given = write ? "-w-" : "r--";
+    const mode_t own = write ? 0200 : 0600;
+    fchmod(target, own);
     acl_t from = acl_get_fd(file);
     if (from == nullptr)
         from = acl_from_mode(old.st_mode & 0777);
     if (from == nullptr)
         return;
-    std::map<uid_t, bool> users;  // who is named, and whether they read
-    std::map<gid_t, bool> groups; // a member reads where any group of theirs does
-    bool othersRead = false;
-    bool maskReads = true;
+    std::map<uid_t, bool> users;  // who is named, and whether they have the right
+    std::map<gid_t, bool> groups; // a member has it where any group of theirs does
+    bool othersHave = false;
+    bool maskGives = true;
     acl_entry_t entry = nullptr;
     for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
         acl_permset_t perms = nullptr;
         acl_tag_t tag = ACL_UNDEFINED_TAG;
         if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK && acl_get_permset(entry, &perms) == 0)
-            maskReads = acl_get_perm(perms, ACL_READ) == 1;
+            maskGives = acl_get_perm(perms, perm) == 1;
     }
     for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
         acl_tag_t tag = ACL_UNDEFINED_TAG;
         acl_permset_t perms = nullptr;
         if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &perms) != 0)
             continue;
-        const bool granted = acl_get_perm(perms, ACL_READ) == 1;
+        const bool granted = acl_get_perm(perms, perm) == 1;
         // The owner's and others' entries stand outside the mask; the rest
-        // read only where the mask lets them.
-        const bool reads = granted && (tag == ACL_USER_OBJ || tag == ACL_OTHER || maskReads);
+        // have the right only where the mask lets them.
+        const bool has = granted && (tag == ACL_USER_OBJ || tag == ACL_OTHER || maskGives);
         unsigned id = 0;
         if (tag == ACL_USER || tag == ACL_GROUP) {
             void* qualifier = acl_get_qualifier(entry);
@@ -154,29 +158,32 @@ void ShareCopyWithReaders(int copy, int file, const struct stat& old) {
             acl_free(qualifier);
         }
         if (tag == ACL_USER_OBJ)
-            users[old.st_uid] = reads; // the owner's own entry decides for the owner
+            users[old.st_uid] = has; // the owner's own entry decides for the owner
         else if (tag == ACL_USER)
-            users.emplace(id, reads);
+            users.emplace(id, has);
         else if (tag == ACL_GROUP_OBJ || tag == ACL_GROUP)
-            groups[tag == ACL_GROUP_OBJ ? old.st_gid : id] |= reads;
+            groups[tag == ACL_GROUP_OBJ ? old.st_gid : id] |= has;
         else if (tag == ACL_OTHER)
-            othersRead = reads;
+            othersHave = has;
     }
     acl_free(from);
-    std::string text = std::string("u::rw-,g::---,m::r--,o::") + (othersRead ? "r--" : "---");
-    for (const auto& [uid, reads] : users)
+    std::string text = std::string(write ? "u::-w-" : "u::rw-") + ",g::---,m::" + given + ",o::" +
+                       (othersHave ? given : "---");
+    for (const auto& [uid, has] : users)
         if (uid != geteuid())
-            text += ",u:" + std::to_string(uid) + (reads ? ":r--" : ":---");
-    for (const auto& [gid, reads] : groups)
-        text += ",g:" + std::to_string(gid) + (reads ? ":r--" : ":---");
+            text += ",u:" + std::to_string(uid) + ":" + (has ? given : "---");
+    for (const auto& [gid, has] : groups)
+        text += ",g:" + std::to_string(gid) + ":" + (has ? given : "---");
     acl_t shared = acl_from_text(text.c_str());
-    const bool listed = shared != nullptr && acl_valid(shared) == 0 && acl_set_fd(copy, shared) == 0;
+    const bool listed = shared != nullptr && acl_valid(shared) == 0 && acl_set_fd(target, shared) == 0;
     if (shared != nullptr)
         acl_free(shared);
     if (listed)
         return;
     struct stat now {};
-    const bool grouped = fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0 && fstat(copy, &now) == 0 &&
+    const bool grouped = fchown(target, static_cast<uid_t>(-1), old.st_gid) == 0 && fstat(target, &now) == 0 &&
                          now.st_gid == old.st_gid;
-    fchmod(copy, static_cast<mode_t>(0600 | (old.st_mode & S_IROTH) | (grouped ? old.st_mode & S_IRGRP : 0)));
+    const mode_t others = write ? S_IWOTH : S_IROTH;
+    const mode_t group = write ? S_IWGRP : S_IRGRP;
+    fchmod(target, static_cast<mode_t>(own | (old.st_mode & others) | (grouped ? old.st_mode & group : 0)));
 }

@@ -34,6 +34,10 @@ std::vector<std::pair<std::string, uid_t>> ListSaveCopies(int folder, const std:
 // Copies the whole of the open file `from` over the start of `to`, then
 // cuts `to` to that length and syncs it; `size` receives the length copied.
 bool CopyFileWhole(int from, int to, off_t& size);
-// Gives the copy `copy` of the open file `file` (described by `old`) the
-// rights that let exactly those who could read the file read it.
-void ShareCopyWithReaders(int copy, int file, const struct stat& old);
+// A right a file of the saver's beside the file saved takes from it.
+enum class FileRight { Read, Write };
+// Gives `target`, a file of the saver's beside the open file `file`
+// (described by `old`), `right` for exactly those the file gives it to: the
+// copy is readable by exactly the file's readers (FileRight::Read), a save's
+// turn (SaveLocks.h) writable by exactly its writers and readable by no one.
+void ShareFileRight(int target, int file, const struct stat& old, FileRight right);

@@ -90,9 +90,9 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
         return {};
     // Only the copy the file names as its save's (a file under a copy's
     // name may be anyone's) is what the file held. A copy its save still
-    // holds is no leftover: that save is writing now, and holds its write
-    // lock on the file. A copy held without that lock (a reader may lock a
-    // killed save's copy) is a leftover all the same.
+    // holds is no leftover: that save is writing now, and holds its turn (or
+    // its write lock on the file). A copy held without either (a reader may
+    // lock a killed save's copy) is a leftover all the same.
     struct stat named {};
     const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
                          ? openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
@@ -103,7 +103,9 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     uid_t owner = 0;
     const std::string copy =
         fstat(file, &info) == 0 && S_ISREG(info.st_mode) ? MarkedSaveCopy(file, reached.fd, owner) : std::string();
-    const bool writing = !copy.empty() && IsWriterLocked(file) && IsCopyHeld(reached.fd, copy);
+    uid_t saver = 0;
+    const bool writing =
+        !copy.empty() && IsSaveWriting(file, reached.fd, reached.name, saver) && IsCopyHeld(reached.fd, copy);
     close(file);
     if (copy.empty() || writing)
         return {};

@@ -1064,7 +1064,8 @@ void PlaceColleaguesTeamProject(const ScratchFolder& scratch, gid_t team, const 
 // the first byte, after each quarter, after the last byte), the save leaves
 // the file part old, part new, and the complete old project in the copy,
 // which those who could read the project may read and only the member may
-// write; the next open of the project names that copy.
+// write; the next open of the project names that copy. The save's turn
+// stays too, held by no one.
 TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTheNextOpenToName) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
@@ -1118,10 +1119,22 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
             GTEST_SKIP() << "the test cannot act as another user here";
         ASSERT_TRUE(atTheInstant);
 
+        // Beside the project stand the copy and the killed save's turn,
+        // which no save holds now: the next save takes it and removes it.
+        // The turn may be written by exactly those who may write the
+        // project (its owner 4246 rw-, the team 4250 rw-, others ---) and
+        // the saver, and read by no one, so that no one who may only read
+        // the project can lock it.
         const std::vector<std::string> names = FolderNames(folder);
-        ASSERT_EQ(names.size(), 2u);
-        EXPECT_EQ(names[0], "job.peng");
-        const std::string copyName = names[1];
+        ASSERT_EQ(names.size(), 3u);
+        EXPECT_EQ(names[0], ".job.peng.save-turn");
+        EXPECT_EQ(names[1], "job.peng");
+        acl_t turnList = ::acl_get_file((folder + "/" + names[0]).c_str(), ACL_TYPE_ACCESS);
+        char* turnText = turnList != nullptr ? ::acl_to_any_text(turnList, nullptr, ',', TEXT_ABBREVIATE) : nullptr;
+        EXPECT_EQ(std::string(turnText != nullptr ? turnText : ""), "u::-w-,u:4246:-w-,g::---,g:4250:-w-,m::-w-,o::---");
+        ::acl_free(turnText);
+        ::acl_free(turnList);
+        const std::string copyName = names[2];
         ASSERT_EQ(copyName.rfind("job.peng.before-save-", 0), 0u) << copyName;
         const std::string copy = folder + "/" + copyName;
         EXPECT_EQ(ReadWholeFile(copy), old) << "the copy holds the whole project as it was";
