@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,4 +317,76 @@ TEST(ConvertedDepthPlacement, AnOpenHoleBelowTheListingIsNamedAndNothingShowsZer
     for (const std::string* result :
          {&panel.m_strKillMudWeight, &panel.m_strIcp, &panel.m_strFcp, &panel.m_strRiserMargin})
         EXPECT_EQ(*result, "");
+}
+
+namespace {
+
+// The metric liner job's panel: MAASP and the kill weight as the panel
+// shows them, MAASP's figure (bar) and the kick tolerance's in barrels
+// (Set SI Units gives the volume in bbl; the job was typed in m3).
+struct LinerFigures {
+    std::string maasp, kickTolerance, killWeight, depthNote;
+    double maaspFigure, kickToleranceFigure;
+};
+
+LinerFigures LinerPanel(ProjectDocument& doc) {
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    const GridModel& results = panel.m_wellControlGrid;
+    return {results.TextMatrix(3, 0), results.TextMatrix(5, 0), panel.m_strKillMudWeight, panel.m_strDepthNote,
+            FigureBehind(results, 3, 0), FigureBehind(results, 5, 0) * BarrelsPer(doc.m_nVolumeUnit)};
+}
+
+} // namespace
+
+TEST(ConvertedDepthPlacement, TheMetricLinerJobInFieldUnitsSavedOpenedAndConvertedBackWorksAsBefore) {
+    // The liner job the program ships (metric: 9 5/8 in shoe at 2,000 m MD,
+    // 1,845.68 m TVD; hole to 3,000 m, the listing's last station; 1.30 sg
+    // mud), with a prognosis typed in sg by MD: pore 1.10 and 1.25, fracture
+    // 1.60 and 1.75 sg at 2,000 and 3,000 m. By hand, MAASP = (1.60 - 1.30)
+    // x 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi = 54.25 bar.
+    TestUserInterface ui;
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->m_strProjectPath = std::string(ZZ_DATA_DIR) + "/Examples/Metric_7in_Liner.peng";
+    ASSERT_TRUE(LoadProjectFile(*doc));
+    ASSERT_EQ(doc->m_nMudWeightUnit, 2);
+    ASSERT_EQ(doc->m_nPressureUnit, 2);
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_bDepthByMd = 1;
+    g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
+    g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
+    {
+        // The panel saved with the job: its inputs are the job's, not each
+        // unit's own round defaults.
+        PressureGradsState panel;
+        LoadPressureGradsState(*doc, panel);
+        SaveToProject(panel, *doc);
+    }
+    const LinerFigures metric = LinerPanel(*doc);
+    EXPECT_NEAR(metric.maaspFigure, 0.30 * 8.3454 * 0.0519 * 1845.684 / 0.3048 / (100.0 * kPsiPerKpa), 0.01);
+    EXPECT_EQ(metric.depthNote, "");
+
+    // To field units, saved, opened and back to SI: every depth is placed
+    // and the panel works what it worked (through the file's texts).
+    ui.ExpectMessage("", IDYES);
+    UnitMenuSetApi(*doc);
+    ScratchFolder folder;
+    const std::string saved = folder.File("Liner_in_feet.peng");
+    {
+        std::ofstream file(saved, std::ios::binary);
+        file << ProjectFileText(*doc);
+    }
+    auto reopened = std::make_unique<ProjectDocument>();
+    reopened->m_strProjectPath = saved;
+    ASSERT_TRUE(LoadProjectFile(*reopened));
+    ui.ExpectMessage("", IDYES);
+    UnitMenuSetSi(*reopened);
+    const LinerFigures back = LinerPanel(*reopened);
+    EXPECT_EQ(back.depthNote, "");
+    // The file holds the field texts (13.353 ppg for 1.60 sg): within a
+    // thousandth.
+    EXPECT_NEAR(back.maaspFigure, metric.maaspFigure, 1e-3 * metric.maaspFigure);
+    EXPECT_NEAR(back.kickToleranceFigure, metric.kickToleranceFigure, 1e-3 * metric.kickToleranceFigure);
+    EXPECT_EQ(back.killWeight, metric.killWeight);
+    EXPECT_NE(back.killWeight, "");
 }
