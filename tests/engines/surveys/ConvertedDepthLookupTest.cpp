@@ -11,6 +11,7 @@
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyMdWalk.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyTable.h"
 #include "platform/grid/GridModel.h"
 #include "tests/engines/surveys/SurveyTestData.h"
@@ -63,7 +64,7 @@ TEST(ConvertedDepthLookup, EveryLookUpFindsTheOpenHoleAtTheListingsLastStation) 
     NumericSurveyTable rows(listing.size());
     for (size_t r = 1; r < listing.size(); ++r)
         for (int c = 1; c <= 6; ++c)
-            rows[r][static_cast<size_t>(c)] = std::stod(listing[r][static_cast<size_t>(c)]);
+            rows[r][static_cast<size_t>(c)] = CAtof(listing[r][static_cast<size_t>(c)]);
     Found numeric;
     surveys.InterpolateRowsAtMD(rows, &openHole, &numeric.inclination, &numeric.azimuth, &numeric.tvd,
                                 &numeric.north, &numeric.east, &numeric.md);
