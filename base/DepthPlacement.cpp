@@ -6,6 +6,10 @@ bool SameDepth(double a, double b) { return std::fabs(a - b) <= kDepthTolerance;
 
 bool DepthReaches(double depth, double reference) { return depth >= reference - kDepthTolerance; }
 
+bool SameShownDepth(double typed, double depth) { return std::fabs(typed - depth) <= kShownDepthTolerance; }
+
+bool DepthReachesShown(double depth, double typed) { return depth >= typed - kShownDepthTolerance; }
+
 bool PlaceDepth(double& depth, double top, double bottom) {
     if (!std::isfinite(depth))
         return false;

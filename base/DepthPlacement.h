@@ -22,6 +22,16 @@ bool SameDepth(double a, double b);
 // included within the tolerance.
 bool DepthReaches(double depth, double reference);
 
+// A depth typed as a window shows depths, with two decimals (a row of a
+// pressure table typed at the TVD the listing shows, a shoe typed as the
+// casing program shows it), stands for any depth within half its last
+// decimal: compared with a depth the path or a sum gives, it is that depth.
+inline constexpr double kShownDepthTolerance = 0.005;
+bool SameShownDepth(double typed, double depth);
+// True when `depth` lies at or past the shown depth `typed` going down, or
+// at it within half its last decimal.
+bool DepthReachesShown(double depth, double typed);
+
 // `depth` placed on the span from `top` to `bottom` of a listing or a table:
 // a depth within the tolerance of either end (inside or outside it) is that
 // end, one between them is itself. False, and `depth` left as it is, where

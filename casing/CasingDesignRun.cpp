@@ -4,6 +4,7 @@
 
 #include "casing/CasingProgramModel.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
@@ -39,8 +40,6 @@ constexpr int kCompressionFactorRow = 4;
 constexpr int kTriaxialFactorRow = 5;
 // "Service Loads - Axial" in the load-case table.
 constexpr int kServiceLoadsCase = 5;
-// Half the last digit of a depth the casing program shows with two decimals.
-constexpr double kShownDepthTolerance = 0.005;
 // What a check that needs the yield strength shows without one.
 constexpr const char* kNoYieldText = "no yield: not checked";
 // The compression factor of a record the load leaves without compression.
@@ -417,7 +416,7 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
         // A shoe holds a depth typed on it with more decimals than the
         // grid's two.
         if (program.TextMatrix(r, m_nColMD).empty() ||
-            (GridCellNumber(program, r, m_nColMD) + kShownDepthTolerance) * depth < md)
+            !DepthReachesShown(GridCellNumber(program, r, m_nColMD), md / depth))
             continue;
         const double hole = GridCellNumber(program, r, m_nColHoleID) * inches;
         const double bha = GridCellNumber(program, r, m_nColBhaOD) * inches;

@@ -61,7 +61,12 @@ void CasingProgramModel::EvaluateDiameterCell(GridModel& grid, int row, int col)
 }
 
 const SurveyTable& CasingProgramModel::SurveyListing() const {
-    return DepthConversionListing(m_doc.m_surveysPage, m_doc.m_pressureGradients.m_nSurveyListing);
+    if (!m_workingListingRead) {
+        m_workingListing = DepthConversionWorkingListing(m_doc.m_surveysPage, m_doc.m_pressureGradients.m_nSurveyListing,
+                                                         m_doc.m_keptNumbers);
+        m_workingListingRead = true;
+    }
+    return m_workingListing;
 }
 
 void CasingProgramModel::TvdAtMd(double* tvd, const double* md, double* inc) const {

@@ -282,6 +282,7 @@ void CasingProgramModel::WriteLoadDataLabels() {
 void CasingProgramModel::OnInitDialog() {
     PressureGradientData& record = m_doc.m_pressureGradients;
     m_kept = m_doc.m_keptNumbers;
+    m_workingListingRead = false;
 
     // The chart always opens on MD and pressure; the boxes come from the record.
     m_nDepthAxis = 1;

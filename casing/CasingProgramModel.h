@@ -611,7 +611,8 @@ private:
     // The grids of string `row` (the casing-program grid's current row when -1).
     void ShowCurrentString(int stringRow = -1);
     void InsertRow(bool after);
-    // The survey listing the pressure-gradient record chooses.
+    // The survey listing the pressure-gradient record chooses, each depth
+    // converted from another unit at its exact value; read once.
     const SurveyTable& SurveyListing() const;
     // TVD in ft at an MD in ft; the MD itself where the listing does not reach.
     double TvdOrMd(double md) const;
@@ -628,4 +629,6 @@ private:
     // save): each string's properties and load data while another string is
     // shown, the tables it reads without a grid and the record's fields.
     KeptNumbers m_kept;
+    mutable SurveyTable m_workingListing;
+    mutable bool m_workingListingRead = false;
 };

@@ -1,5 +1,7 @@
 #include "document/DepthConversionListing.h"
 
+#include "platform/grid/KeptNumbers.h"
+
 const SurveyTable& DepthConversionListing(const SurveysPageData& page, int listing) {
     const SurveyTable& chosen = listing == kWellPlanListing     ? page.m_wellPlan
                                 : listing == kRawSurveysListing ? page.m_rawSurveys
@@ -7,4 +9,8 @@ const SurveyTable& DepthConversionListing(const SurveysPageData& page, int listi
     if (!HasCompleteSurveyStation(chosen) && HasCompleteSurveyStation(page.m_actualSurveys))
         return page.m_actualSurveys;
     return chosen;
+}
+
+SurveyTable DepthConversionWorkingListing(const SurveysPageData& page, int listing, const KeptNumbers& kept) {
+    return kept.WorkingRows(DepthConversionListing(page, listing));
 }

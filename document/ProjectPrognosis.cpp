@@ -15,7 +15,7 @@ PressurePrognosis ProjectPressurePrognosis(const ProjectDocument& doc) {
     const GridStringTable fracture =
         doc.m_keptNumbers.WorkingTable(TablePlace(g.m_strFracTable), g.m_strFracTable, rows);
     return PressurePrognosis(pore, fracture, g.m_bDepthByMd != 1,
-                             DepthConversionListing(doc.m_surveysPage, g.m_nSurveyListing));
+                             DepthConversionWorkingListing(doc.m_surveysPage, g.m_nSurveyListing, doc.m_keptNumbers));
 }
 
 std::vector<PrognosisPoint> ProjectFractureAlongHole(const ProjectDocument& doc, double deepestMd) {

@@ -16,6 +16,8 @@ class GridModel;
 
 // First column of the nine wellpath cells (TVD, NS, EW, VS, TF, DLS, BR, TR, CL).
 int SurveyPositionColumn(int listing);
+// The lengths among them: TVD, NS, EW and VS.
+inline constexpr int kSurveyPositionColumns = 4;
 int SurveyInclinationColumn(int listing);
 int SurveyAzimuthColumn(int listing);
 

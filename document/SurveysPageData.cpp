@@ -64,3 +64,9 @@ void SurveysPageData::SetInitialState() {
     m_strSagInc = "0.0";
     m_strSagToolFace = "0.0";
 }
+
+SurveyTable& SurveyListingOf(SurveysPageData& page, int listing) {
+    return listing == kWellPlanListing     ? page.m_wellPlan
+           : listing == kRawSurveysListing ? page.m_rawSurveys
+                                           : page.m_actualSurveys;
+}

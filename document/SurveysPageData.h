@@ -19,6 +19,11 @@ inline constexpr int kSurveyGridColumns = 29;
 // does not hold reads as empty (SurveyTableText).
 inline constexpr int kSurveyListingRowTexts = 40;
 
+struct SurveysPageData;
+// The stored listing `listing` names: the well plan, the raw surveys, or
+// (any other number) the actual surveys.
+SurveyTable& SurveyListingOf(SurveysPageData& page, int listing);
+
 struct SurveysPageData {
     SurveysPageData();
 

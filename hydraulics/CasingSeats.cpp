@@ -1,5 +1,6 @@
 #include "hydraulics/CasingSeats.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/SafeRounding.h"
 #include "base/SharedFormulas.h"
@@ -312,9 +313,8 @@ std::vector<PrognosisPoint> SeatCurvePoints(const PressurePrognosis& prognosis, 
         return {};
     // A table whose first row lies below TD gives the well no point (read
     // in proportion from the surface, its EMW at TD would be no row's).
-    constexpr double kShownDepth = 0.005;
     if (byMd)
-        return firstMd > td + kShownDepth ? std::vector<PrognosisPoint>{}
+        return !DepthReachesShown(td, firstMd) ? std::vector<PrognosisPoint>{}
                                           : prognosis.AlongHole(kind, std::min(firstMd, td), td);
     // On the TVD axis: every TVD the curve bends at, read at that TVD.
     double firstTvd = rows.front();
@@ -427,10 +427,9 @@ void FillSeatProfiles(const PressureGradsState& state, const PressurePrognosis& 
                     byMd);
     FillSeatProfile(profiles.fracture, SeatCurvePoints(prognosis, PrognosisCurveKind::Fracture, byMd, deepest),
                     deepest, byMd);
-    // Half the last digit a depth shows: a table that ends on TD but for
-    // the rounding of its depth reaches it.
-    constexpr double kShownDepth = 0.005;
-    if (deepest < td - kShownDepth) {
+    // A table that ends on TD but for the rounding of its shown depth
+    // reaches it.
+    if (!DepthReachesShown(deepest, td)) {
         const char* table = poreEnd <= fractureEnd ? "pore" : "fracture";
         profiles.shortOfTd = std::string("The ") + table + " table ends at " + SeatNoteDepth(state, deepest) +
                              ", above TD at " + SeatNoteDepth(state, td) +
@@ -640,7 +639,7 @@ void BottomUpStaircase(PressureGradsState& state, const PrognosisPath& path, con
     // The staircase closes at the mudline (the surface onshore): no shoe is
     // set in the sea or the air gap, nor at the mudline itself.
     const double mudline = MudlineDepth(state);
-    const double floorDepth = mudline + 0.005; // a seat shown as the mudline's own depth is none
+    const double floorDepth = mudline + kShownDepthTolerance; // a seat shown as the mudline's own depth is none
     double depth = SeatCellNumber(profiles.pore, DeepestEmwRow(profiles.pore), depthCol);
     if (!(depth > floorDepth)) {
         // The walk starts from the pore table's deepest depth that the

@@ -115,7 +115,8 @@ void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const Gra
 void CompleteGradientTables(ProjectDocument& doc) {
     PressureGradientData& g = doc.m_pressureGradients;
     GradientCompletion how;
-    how.listing = &GradientSurveyListing(doc.m_surveysPage, g.m_nSurveyListing);
+    const SurveyTable listing = doc.m_keptNumbers.WorkingRows(GradientSurveyListing(doc.m_surveysPage, g.m_nSurveyListing));
+    how.listing = &listing;
     how.units = ProjectGradientUnits(doc);
     how.depthByMd = g.m_bDepthByMd == 1;
     how.byPressure = g.m_bPoreByPressure == 1;
@@ -340,9 +341,12 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     CompleteGradientTables(doc);
     const PressureGradientData& g = doc.m_pressureGradients;
     state.m_units = ProjectGradientUnits(doc);
-    state.m_actualSurveys = doc.m_surveysPage.m_actualSurveys;
-    state.m_planSurveys = doc.m_surveysPage.m_wellPlan;
-    state.m_rawSurveys = doc.m_surveysPage.m_rawSurveys;
+    // The listings as the window works them: each converted depth at its
+    // exact value.
+    const KeptNumbers& kept = doc.m_keptNumbers;
+    state.m_actualSurveys = kept.WorkingRows(doc.m_surveysPage.m_actualSurveys);
+    state.m_planSurveys = kept.WorkingRows(doc.m_surveysPage.m_wellPlan);
+    state.m_rawSurveys = kept.WorkingRows(doc.m_surveysPage.m_rawSurveys);
     state.m_nSurveyListing = g.m_nSurveyListing >= 0 && g.m_nSurveyListing <= 2 ? g.m_nSurveyListing : -1;
     // A listing without a station converts no depth: a well surveyed but
     // never planned opens on its actual surveys.

@@ -12,6 +12,7 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -148,8 +149,8 @@ void LoadTempGradsState(const ProjectDocument& doc, TempGradsState& state) {
     if (deepest > 0.0)
         state.m_dProfileTvd = deepest;
 
-    state.m_actualSurveys = doc.m_surveysPage.m_actualSurveys;
-    state.m_wellPlan = doc.m_surveysPage.m_wellPlan;
+    state.m_actualSurveys = doc.m_keptNumbers.WorkingRows(doc.m_surveysPage.m_actualSurveys);
+    state.m_wellPlan = doc.m_keptNumbers.WorkingRows(doc.m_surveysPage.m_wellPlan);
 
     const TemperatureGradientData& record = doc.m_tempGradients;
     state.m_strSurfaceTemp = record.m_strSurfaceTemp;

@@ -30,9 +30,11 @@ namespace {
 // where the engineer typed it, a default wrote it or the project held it.
 double PanelNumber(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
-// A value too large for a number counts as none, never "inf".
+// A value too large for a number counts as none, never "inf". A value not
+// worked (a depth the listing does not reach) shows blank, never 0.0,
+// which reads as a figure.
 std::string PositiveText(double value) {
-    return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string("0.0");
+    return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string();
 }
 
 // How a derived figure is shown at its decimals: to nearest, or on its
@@ -49,12 +51,12 @@ std::string ShownText(double value, int decimals, Shown shown) {
 }
 
 // A derived depth-table value: shown "%.2f" with the value itself kept
-// behind the text for the formulas; "0.0" when there is none.
+// behind the text for the formulas; blank when there is none.
 void SetPositiveValue(GridModel& grid, int row, int col, double value, Shown shown = Shown::Nearest) {
     if (std::isfinite(value) && value > 0.0)
         grid.SetValueMatrix(row, col, value, ShownText(value, 2, shown));
     else
-        grid.SetTextMatrix(row, col, "0.0");
+        grid.SetTextMatrix(row, col, std::string());
 }
 
 // A result that is not a finite number, or the formulas' missing-value
@@ -179,9 +181,13 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
         // leak-off at the shoe) the deeper row, not the cased side's.
         const double md = PanelNumber(ktDepths, row, 1);
         double tvd = kGradientMissing, inclination = kGradientMissing;
-        prognosis.Path().At(md, tvd, inclination);
+        const bool placed = prognosis.Path().At(md, tvd, inclination);
         SetPositiveValue(ktDepths, row, 2, tvd);
-        SetPositiveValue(ktDepths, row, 3, inclination);
+        // A vertical hole's inclination is a figure: 0.0.
+        if (placed && inclination == 0.0)
+            ktDepths.SetTextMatrix(row, 3, "0.0");
+        else
+            SetPositiveValue(ktDepths, row, 3, inclination);
         // The pore EMW is what the mud must reach: shown rounded up (1.5801
         // sg shows 1.59: to nearest a pore reads up to 0.005 sg low, 21 psi
         // under the formation at 10,000 ft).
@@ -244,8 +250,11 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double icp = scr + sidp;
     const double fcp = scr * killMudWeight / mudWeight;
 
+    // Without both depths and their fracture EMWs nothing is worked: the
+    // results show blank (the depths note says which depth is not placed),
+    // never 0.0, which would read as a figure.
     const bool depthsKnown = holeFracture > 0.0 && holeTvd > 0.0 && shoeFracture > 0.0 && shoeTvd > 0.0;
-    auto text = [depthsKnown](double value) { return depthsKnown ? ResultText(value, 2) : std::string("0.0"); };
+    auto text = [depthsKnown](double value) { return depthsKnown ? ResultText(value, 2) : std::string(); };
     // A figure on its safe side: what the wellhead or the mud must reach
     // (MASP, the kick pressure, the riser margin) shown rounded up.
     auto needText = [&](double value) {
@@ -279,7 +288,7 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     // table that stops above the shoe while both depths are known, say so.
     const bool shoeFractureMissing = holeTvd > 0.0 && shoeTvd > 0.0 && !(shoeFracture > 0.0);
     auto volumeText = [&](const KickTolerance& volume) {
-        return depthsKnown || shoeFractureMissing ? KickToleranceText(volume) : std::string("0.0");
+        return depthsKnown || shoeFractureMissing ? KickToleranceText(volume) : std::string();
     };
     const auto volumeResult = [&](int col, const KickTolerance& volume) {
         result(5, col, volume.outcome == KickToleranceOutcome::Volume ? volume.volume : kGradientMissing,
@@ -384,6 +393,26 @@ void ApplyManualMode(PressureGradsState& state) {
         GridShadeCells(state.m_bManualDepths == 1 ? 1 : 0, 1, grid.Rows() - 1, col, grid);
 }
 
+std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PrognosisPath& path, int lengthUnit) {
+    std::string note;
+    const char* names[] = {"", "shoe", "open hole"};
+    for (int row = 1; row <= 2 && row < ktDepths.Rows(); ++row) {
+        const double md = PanelNumber(ktDepths, row, 1);
+        double tvd = 0.0, inclination = 0.0;
+        if (!(md > 0.0) || path.At(md, tvd, inclination))
+            continue;
+        const std::string unit = LengthUnitText(lengthUnit);
+        double endMd = 0.0, endTvd = 0.0;
+        const std::string where =
+            path.Td(endMd, endTvd) ? " lies beyond the survey listing, which ends at " + FormatFixed(endMd, 2) + " " +
+                                         unit + " MD"
+                                   : " is not on the survey listing";
+        note += std::string(note.empty() ? "" : " ") + "The " + names[row] + "'s MD " + FormatFixed(md, 2) + " " +
+                unit + where + ": its TVD is not known, and the well-control results are not worked.";
+    }
+    return note;
+}
+
 void UpdateWellControlPanel(PressureGradsState& state) {
     state.m_strDepthNote = RowsBelowTheWellNote(state.m_poreGrid, state.m_fracGrid, WindowSurveyListing(state),
                                                 state.m_bDepthByTvd == 1, state.m_units.lengthUnit);
@@ -397,6 +426,13 @@ void UpdateWellControlPanel(PressureGradsState& state) {
     const PressurePrognosis prognosis = WindowPrognosis(state);
     UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, prognosis,
                       kept.WorkingText(state.m_strMudWeight), formulas);
+    // A depth of the table the well's path does not reach is named.
+    if (state.m_bManualDepths != 1) {
+        const std::string unplaced =
+            UnplacedKtDepthsNote(state.m_ktDepthGrid, prognosis.Path(), state.m_units.lengthUnit);
+        if (!unplaced.empty())
+            state.m_strDepthNote += (state.m_strDepthNote.empty() ? "" : " ") + unplaced;
+    }
     WellControlEdits edits{kept.WorkingText(state.m_strMudWeight), kept.WorkingText(state.m_strWaterDepth),
                            kept.WorkingText(state.m_strAirGap), kept.WorkingText(state.m_strScr),
                            kept.WorkingText(state.m_strSidp), {}, {}, {}, {}, {}};

@@ -17,6 +17,7 @@
 
 #include "base/TextRows.h"
 #include "engines/hydraulics/CWellControl.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "engines/surveys/SurveyTable.h"
 #include "hydraulics/PressureGradsState.h"
 #include "input/StoredTableHeadings.h"
@@ -46,12 +47,13 @@ CWellControl WellControlFormulas(const GradientUnits& units);
 // from the prognosis at that MD; when manual, every cell that is no number
 // becomes "0.0" and the others keep what they hold. Either way column 6 is the mud column's pressure at
 // the row's TVD. Each value is written "%.2f" when above 0, with the value
-// itself kept behind the text for the formulas, else "0.0".
+// itself kept behind the text for the formulas, else left blank (a depth
+// the path does not reach has no TVD, not a TVD of 0).
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis& prognosis,
                        const std::string& mudWeight, const CWellControl& formulas);
 
 // Inputs that are not signed numbers become "0.0"; every result is written,
-// or reads "0.0" while a depth or fracture EMW of either row is not above 0.
+// or left blank while a depth or fracture EMW of either row is not above 0.
 // Every kick (the kick pressure, the kick tolerance, the swabbed one of
 // intensity 0 and the operator's of MW - PP) is worked with at least the
 // open hole's highest pore EMW less the mud weight: the pore cells of both
@@ -81,7 +83,13 @@ double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drill
 // Columns 2 to 5 of the depths table typed while manual, grey otherwise.
 void ApplyManualMode(PressureGradsState& state);
 
-// The depths table and then the results from the state's tables and texts.
+// What the depths note says of a shoe or open-hole MD the well's path does
+// not reach: the depth, where the listing ends, and that nothing is worked
+// from it; empty when both are placed.
+std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PrognosisPath& path, int lengthUnit);
+
+// The depths table and then the results from the state's tables and texts;
+// the depths note names a depth the path does not reach.
 void UpdateWellControlPanel(PressureGradsState& state);
 
 // The eight edits of the panel.

@@ -8,6 +8,8 @@
 #include "base/Units.h"
 #include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
+#include "document/SurveyGridColumns.h"
+#include "document/SurveysPageData.h"
 #include "input/UnitCommands.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/KeptNumbers.h"
@@ -588,32 +590,42 @@ void TypedValueWalk::EngineeringPage() {
 
 void TypedValueWalk::SurveysPage() {
     SurveysPageData& p = m_doc.m_surveysPage;
-    // The measured depths are typed; the listing's positions follow from
-    // them (the length command works every listing again), except at the
-    // tie-on station, whose position is typed too.
+    // The measured depths are typed, and so is the tie-on station's
+    // position. The positions below it follow from them: the length command
+    // works every listing again, and they are converted too, exactly, so
+    // that every reader finds the depths the listing held before (its TVDs
+    // worked again from an MD's five digits would differ in the last
+    // decimal; ListingNumbersAfterLengthCommand shows them again).
     // Survey depths keep at least the decimals the survey precision writes.
     m_minimumDecimals = CAtoi(m_doc.m_strSurveyPrecision);
     GridColumn(p.m_surveyGrid, 1, kLength, "m_surveyGrid column 1");
-    const int tieOnColumns[] = {4, 5, 6, 7, 20, 21, 22, 23};
     if (m_mode == Mode::Places) {
         m_places.push_back({"survey listings column 1", kLength});
         m_places.push_back({"survey tie-on position", kLength});
+        m_places.push_back({"survey listings positions", kLength});
     } else if (Changes(kLength, m_from, m_to)) {
-        for (int col : tieOnColumns)
+        // The tie-on row the grid shows: the position columns of the
+        // listing it shows (a raw listing's columns 4 to 7 are sensor
+        // readings, no lengths).
+        const int shownPosition = SurveyPositionColumn(p.m_nCurrentListing);
+        for (int col = shownPosition; col < shownPosition + kSurveyPositionColumns; ++col)
             if (p.m_surveyGrid.Rows() > 1)
                 GridCell(p.m_surveyGrid, 1, col, kLength);
-        for (SurveyTable* listing : {&p.m_actualSurveys, &p.m_wellPlan, &p.m_rawSurveys})
-            for (size_t r = 1; r < listing->size(); ++r) {
-                SurveyTableRow& cells = (*listing)[r];
-                auto convert = [&](int col) {
+        for (int index : {kActualSurveysListing, kWellPlanListing, kRawSurveysListing}) {
+            SurveyTable& listing = SurveyListingOf(p, index);
+            const int position = SurveyPositionColumn(index);
+            for (size_t r = 1; r < listing.size(); ++r) {
+                SurveyTableRow& cells = listing[r];
+                auto convert = [&](int col, bool typed) {
                     if (static_cast<size_t>(col) < cells.size())
-                        TextValue(cells[static_cast<size_t>(col)], kLength, KeptNumbers::FieldPlace(cells[static_cast<size_t>(col)]));
+                        TextValue(cells[static_cast<size_t>(col)], kLength,
+                                  KeptNumbers::FieldPlace(cells[static_cast<size_t>(col)]), typed);
                 };
-                convert(1);
-                if (r == 1)
-                    for (int col : tieOnColumns)
-                        convert(col);
+                convert(1, true);
+                for (int col = position; col < position + kSurveyPositionColumns; ++col)
+                    convert(col, r == 1);
             }
+        }
     }
     m_minimumDecimals = 2;
     Field(p.m_strVsOriginNS, kLength, "vertical section origin N/S");
@@ -965,6 +977,68 @@ std::string UnitChangeQuestion(const std::string& command, const std::vector<Typ
     return text;
 }
 
+namespace {
+
+// A number kept behind a cell of a stored survey listing.
+struct ListingNumber {
+    int listing;
+    size_t row, col;
+    KeptPlace place;
+    KeptNumber number;
+};
+
+// Every number kept behind a depth of the stored listings (MDs, TVDs,
+// north, east and vertical section).
+std::vector<ListingNumber> KeptListingNumbers(ProjectDocument& doc) {
+    std::vector<ListingNumber> numbers;
+    for (int index : {kActualSurveysListing, kWellPlanListing, kRawSurveysListing}) {
+        SurveyTable& listing = SurveyListingOf(doc.m_surveysPage, index);
+        const size_t position = static_cast<size_t>(SurveyPositionColumn(index));
+        for (size_t r = 1; r < listing.size(); ++r)
+            for (size_t c : {size_t{1}, position, position + 1, position + 2, position + 3})
+                if (c < listing[r].size()) {
+                    const KeptPlace place = KeptNumbers::FieldPlace(listing[r][c]);
+                    if (const KeptNumber* kept = doc.m_keptNumbers.Entry(place))
+                        numbers.push_back({index, r, c, place, *kept});
+                }
+    }
+    return numbers;
+}
+
+// The listings after the length command has worked them again: a listing
+// stores its rows anew (a row may move in memory), and the positions below
+// the tie-on are worked from the MDs' texts, so a TVD may now differ from
+// the converted one in its last decimal. Each number is kept again behind
+// its cell, and a position shows its own value with the listing's two
+// decimals, on the page too when its listing is the one shown.
+void ListingNumbersAfterLengthCommand(ProjectDocument& doc, const std::vector<ListingNumber>& numbers) {
+    SurveysPageData& page = doc.m_surveysPage;
+    KeptNumbers& kept = doc.m_keptNumbers;
+    for (const ListingNumber& n : numbers)
+        kept.Forget(n.place);
+    for (ListingNumber n : numbers) {
+        SurveyTable& listing = SurveyListingOf(page, n.listing);
+        if (n.row >= listing.size() || n.col >= listing[n.row].size())
+            continue;
+        std::string& cell = listing[n.row][n.col];
+        const bool worked = n.row > 1 && n.col != 1;
+        if (worked) {
+            n.number.text = FormatFixed(n.number.value, 2);
+            if (cell != n.number.text && page.m_nCurrentListing == n.listing &&
+                n.row < static_cast<size_t>(page.m_surveyGrid.Rows()) &&
+                n.col < static_cast<size_t>(page.m_surveyGrid.Cols()) &&
+                page.m_surveyGrid.TextMatrix(static_cast<int>(n.row), static_cast<int>(n.col)) == cell)
+                page.m_surveyGrid.SetTextMatrix(static_cast<int>(n.row), static_cast<int>(n.col), n.number.text);
+            cell = n.number.text;
+        } else if (cell != n.number.text) {
+            continue; // worked over with another number: its text is all it holds
+        }
+        kept.Keep(KeptNumbers::FieldPlace(cell), n.number);
+    }
+}
+
+} // namespace
+
 bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const UnitCodes& to,
                          const std::function<void(ProjectDocument&)>& apply) {
     const UnitCodes from = DocumentUnitCodes(doc);
@@ -993,7 +1067,9 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
     RelabelStoredLinerTally(doc, from, to);
     const std::string cuttingsDensity = p1.m_strCuttingsDensity;
     const std::string seaWaterDensity = p3.m_strSeaWaterDensity;
+    const std::vector<ListingNumber> listingNumbers = KeptListingNumbers(doc);
     apply(doc);
+    ListingNumbersAfterLengthCommand(doc, listingNumbers);
     if (p1.m_bUserCuttingsDensity != 0)
         p1.m_strCuttingsDensity = cuttingsDensity;
     if (convert || !wasDefaultSeaWater)

@@ -1,5 +1,6 @@
 #include "engines/hydraulics/FractureMargin.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 namespace {
 
 constexpr double kMissingValue = -999.25;
-// How far the fracture table's last MD may fall short of the deepest depth
-// compared and still reach it: half the last of the two decimals a depth is
-// shown with. A line's depths are sums and conversions of lengths (the cement
-// job adds up the slugs' lengths from the surface), so a job down to a hole
-// bottom of 11,000 ft may end at 11,000.000000001 against a table that stops
-// at 11,000: that table covers the hole, and no note may say it stops above.
-constexpr double kTableReachesBottom = 0.005;
 
 bool UsableEcd(const DepthValue& p) { return std::isfinite(p.m_dMd) && std::isfinite(p.m_dValue) && p.m_dValue != kMissingValue; }
 bool UsableFracture(const DepthValue& p) {
@@ -98,7 +92,12 @@ FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, 
         out.m_bTableStartsBelow = true;
         out.m_dTableStartMd = fracture.front().m_dMd;
     }
-    if (fracture.back().m_dMd < bottom - kTableReachesBottom) {
+    // A line's depths are sums and conversions of lengths (the cement job
+    // adds up the slugs' lengths from the surface), so a job down to a hole
+    // bottom of 11,000 ft may end at 11,000.000000001 against a table that
+    // stops at 11,000: that table covers the hole (as one that stops at
+    // its shown depth), and no note may say it stops above.
+    if (!DepthReachesShown(fracture.back().m_dMd, bottom)) {
         out.m_bTableEndsAbove = true;
         out.m_dTableEndMd = fracture.back().m_dMd;
     }

@@ -1,5 +1,6 @@
 #include "engines/hydraulics/PressurePrognosis.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyMdWalk.h"
 
@@ -8,10 +9,6 @@
 #include <numbers>
 
 namespace {
-
-// Half the last digit of a depth shown with two decimals: a depth on the
-// deepest row but for the rounding of its text still reads that row.
-constexpr double kPrognosisDepthTolerance = 0.005;
 
 bool PrognosisCellNumber(const std::vector<std::string>& cells, size_t cell, double& out) {
     if (cell >= cells.size() || cells[cell].find_first_not_of(' ') == std::string::npos)
@@ -94,12 +91,12 @@ double PrognosisCurve::AtTypedDepth(double depth, PrognosisSide side) const {
     if (m_rows.empty() || !std::isfinite(depth) || depth < 0.0)
         return kPrognosisMissing;
     const auto byDepth = [](const Row& a, const Row& b) { return a.depth < b.depth; };
-    // A depth at a step but for the rounding of a shown depth (a shoe whose
-    // TVD the listing gives to more decimals than the row was typed with)
-    // reads the step.
+    // A depth at a row but for the rounding of the row's shown depth (a
+    // shoe whose TVD the listing gives to more decimals than the row was
+    // typed with) reads the row, a step included.
     const auto next = std::lower_bound(m_rows.begin(), m_rows.end(), Row{depth, 0.0}, byDepth);
     for (auto near : {next, next == m_rows.begin() ? next : next - 1}) {
-        if (near == m_rows.end() || std::fabs(near->depth - depth) > kPrognosisDepthTolerance)
+        if (near == m_rows.end() || !SameShownDepth(near->depth, depth))
             continue;
         const auto [first, last] = std::equal_range(m_rows.begin(), m_rows.end(), *near, byDepth);
         if (last - first < 2)
@@ -118,7 +115,7 @@ double PrognosisCurve::AtTypedDepth(double depth, PrognosisSide side) const {
         return safe;
     }
     if (next == m_rows.end())
-        return depth - m_rows.back().depth <= kPrognosisDepthTolerance ? m_rows.back().emw : kPrognosisMissing;
+        return SameShownDepth(m_rows.back().depth, depth) ? m_rows.back().emw : kPrognosisMissing;
     if (next == m_rows.begin())
         return next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
     // Between two depths: from the row above (the second row of a step
@@ -159,7 +156,7 @@ bool PrognosisPath::PointAt(double md, ArcStation& point) const {
         return true;
     }
     const size_t count = m_stations.size();
-    if (md < m_stations[1].md || md > m_stations[count - 1].md)
+    if (!PlaceDepth(md, m_stations[1].md, m_stations[count - 1].md))
         return false;
     if (md == m_stations[1].md) {
         point = m_stations[1];
@@ -229,8 +226,9 @@ std::vector<double> PrognosisPath::MdsAtTvd(double tvd, double fromMd, double to
     if (!(toMd >= fromMd))
         return mds;
     if (Vertical()) {
-        if (tvd >= fromMd && tvd <= toMd)
-            mds.push_back(tvd);
+        double md = tvd;
+        if (PlaceDepth(md, fromMd, toMd))
+            mds.push_back(md);
         return mds;
     }
     // Each arc in short pieces, each piece's ends tested and a crossing
@@ -264,13 +262,17 @@ std::vector<double> PrognosisPath::MdsAtTvd(double tvd, double fromMd, double to
         double horizontalMd = 0.0;
         if (HorizontalOnArc(upper, lower, horizontalMd) && horizontalMd > top && horizontalMd < bottom)
             ends.insert(std::upper_bound(ends.begin(), ends.end(), horizontalMd), horizontalMd);
+        // A piece end within a millionth of a unit of the depth is at it
+        // (a depth converted from another unit meets a station's TVD).
         double a = top, ta = tvdOn(top);
-        if (ta == tvd)
+        if (SameDepth(ta, tvd))
             mds.push_back(a);
         for (double b : ends) {
             const double tb = tvdOn(b);
-            if (tb == tvd) {
+            if (SameDepth(tb, tvd)) {
                 mds.push_back(b);
+            } else if (SameDepth(ta, tvd)) {
+                // Leaving the depth from an end that lies at it.
             } else if ((ta - tvd) * (tb - tvd) < 0.0 && straight) {
                 // A straight stretch: TVD is linear in MD.
                 mds.push_back(a + (b - a) * (tvd - ta) / (tb - ta));
@@ -304,9 +306,9 @@ bool PrognosisPath::FirstMdAt(double tvd, double& md) const {
         md = tvd;
         return true;
     }
-    if (tvd <= m_stations[1].tvd) {
+    if (tvd <= m_stations[1].tvd || SameDepth(tvd, m_stations[1].tvd)) {
         // Above the first station only a listing from the surface gives a depth.
-        if (tvd != m_stations[1].tvd)
+        if (!SameDepth(tvd, m_stations[1].tvd))
             return false;
         md = m_stations[1].md;
         return true;
@@ -379,7 +381,7 @@ double PressurePrognosis::KnownDownTo(Curve curve, double fromMd, double toMd) c
     double pathEndMd = toMd, pathEndTvd = 0.0;
     if (m_path.Td(pathEndMd, pathEndTvd))
         toMd = std::max(fromMd, std::min(toMd, pathEndMd));
-    const double limit = deepest + kPrognosisDepthTolerance;
+    const double limit = deepest + kShownDepthTolerance;
     for (double md : m_path.MdsAtTvd(limit, fromMd, toMd)) {
         double below = 0.0;
         if (m_path.TvdAt(std::min(md + 1e-6 * std::max(1.0, md), toMd), below) && below > limit)

@@ -1,6 +1,7 @@
 // Interpolation at a depth and resampling of station lists.
 #include "engines/surveys/CSurveys.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
 #include "engines/surveys/GridDepthIndex.h"
@@ -112,14 +113,15 @@ std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
 
 // True when `target` lies within the smallest to largest value of `field`
 // over the stations from index 1 on.
-bool InterpolationInRange(const std::vector<ArcStation>& stations, double target, double ArcStation::*field) {
+// A target within a millionth of a unit of either end is that end.
+bool InterpolationInRange(const std::vector<ArcStation>& stations, double& target, double ArcStation::*field) {
     double smallest = 9999999.0;
     double largest = -9999999.0;
     for (size_t r = 1; r < stations.size(); ++r) {
         smallest = std::min(smallest, stations[r].*field);
         largest = std::max(largest, stations[r].*field);
     }
-    return target >= smallest && target <= largest;
+    return PlaceDepth(target, smallest, largest);
 }
 
 // Interpolates at `md` between the first station from `firstLower` on whose
@@ -175,15 +177,16 @@ void CSurveys::InterpolateGridAtMD(const GridModel& grid, const double* md, doub
     if (!mdIndex)
         own.emplace(grid, 1);
     const GridDepthIndex& index = mdIndex ? *mdIndex : *own;
-    if (!index.InRange(*md)) {
+    double depth = *md;
+    if (!index.Place(depth)) {
         ShowMessage("Error: Depth outwith survey range");
         return;
     }
-    const int reaching = index.FirstReaching(*md);
+    const int reaching = index.FirstReaching(depth);
     if (reaching == 0)
         return;
     ArcStation at;
-    if (InterpolateOnArc(InterpolationGridStation(grid, reaching - 1), InterpolationGridStation(grid, reaching), *md,
+    if (InterpolateOnArc(InterpolationGridStation(grid, reaching - 1), InterpolationGridStation(grid, reaching), depth,
                          at))
         InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
 }
@@ -195,13 +198,14 @@ void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarg
     if (!tvdIndex)
         own.emplace(grid, 4);
     const GridDepthIndex& index = tvdIndex ? *tvdIndex : *own;
-    if (!index.InRange(*tvdTarget))
+    double target = *tvdTarget;
+    if (!index.Place(target))
         return;
-    const int reaching = index.FirstReaching(*tvdTarget);
+    const int reaching = index.FirstReaching(target);
     if (reaching == 0)
         return;
     InterpolationTvdBetween(InterpolationGridStation(grid, reaching - 1), InterpolationGridStation(grid, reaching),
-                            *tvdTarget, inclination, azimuth, tvd, north, east, mdOut);
+                            target, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
@@ -260,8 +264,9 @@ void CSurveys::InterpolateRowsAtMD(const NumericSurveyTable& table, const double
     std::vector<ArcStation> stations(table.size());
     for (size_t r = 1; r < table.size(); ++r)
         stations[r] = InterpolationNumericStation(table[r]);
-    if (InterpolationInRange(stations, *md, &ArcStation::md))
-        InterpolationAtMd(stations, 2, *md, inclination, azimuth, tvd, north, east, mdOut);
+    double at = *md;
+    if (InterpolationInRange(stations, at, &ArcStation::md))
+        InterpolationAtMd(stations, 2, at, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateAtTVD(const SurveyTable& table, const double* tvdTarget, double* inclination,
@@ -279,7 +284,7 @@ int CSurveys::InterpolateStationAtMD(double md, const std::vector<SurveyStation>
         smallest = std::min(smallest, s[kStationMd]);
         largest = std::max(largest, s[kStationMd]);
     }
-    if (md < smallest || md > largest)
+    if (!PlaceDepth(md, smallest, largest))
         return 0;
     size_t lowerIndex = 1;
     for (size_t i = 0; i < stations.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "engines/surveys/GridDepthIndex.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
@@ -23,3 +24,5 @@ int GridDepthIndex::FirstReaching(double target) const {
     const auto at = std::lower_bound(m_reached.begin(), m_reached.end(), target);
     return at == m_reached.end() ? 0 : static_cast<int>(at - m_reached.begin()) + 1;
 }
+
+bool GridDepthIndex::Place(double& target) const { return PlaceDepth(target, m_dSmallest, m_dLargest); }

@@ -13,7 +13,11 @@ class GridDepthIndex {
 public:
     GridDepthIndex(const GridModel& grid, int col);
 
-    bool InRange(double target) const { return target >= m_dSmallest && target <= m_dLargest; }
+    // True when `target` lies within the column's smallest to largest
+    // value; Place also moves a target within a millionth of a unit of
+    // either end onto it (PlaceDepth).
+    bool InRange(double target) const { return Place(target); }
+    bool Place(double& target) const;
     // The first row whose value is at or past `target`, in row order even
     // where the column does not rise; 0 when no row reaches it.
     int FirstReaching(double target) const;

@@ -1,5 +1,6 @@
 #include "engines/surveys/SurveyMdWalk.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
@@ -42,7 +43,9 @@ SurveyMdWalk::SurveyMdWalk(const SurveyTable& listing) {
 
 bool SurveyMdWalk::At(double md, ArcStation& result) {
     const size_t count = m_stations.size();
-    if (count < 3 || !(md >= m_smallestMd && md <= m_largestMd))
+    // A depth within a millionth of a unit of the listing's first or last
+    // station is that station (a depth converted from another unit).
+    if (count < 3 || !PlaceDepth(md, m_smallestMd, m_largestMd))
         return false;
     // Above the first surveyed station (and at it, when it is the only one):
     // on the arc from the surface. At the first station of two or more, that

@@ -23,6 +23,14 @@ std::string KeptNumbers::WorkingText(const std::string& field) const {
     return kept ? FormatShortest(*kept) : field;
 }
 
+std::vector<std::vector<std::string>> KeptNumbers::WorkingRows(const std::vector<std::vector<std::string>>& rows) const {
+    std::vector<std::vector<std::string>> working;
+    working.reserve(rows.size());
+    for (const std::vector<std::string>& row : rows)
+        working.push_back(WorkingTexts(row));
+    return working;
+}
+
 KeptNumber* KeptNumbers::Entry(const KeptPlace& place) {
     const auto found = m_numbers.find(place);
     return found == m_numbers.end() ? nullptr : &found->second;

@@ -73,6 +73,10 @@ public:
             texts.push_back(WorkingText(field));
         return texts;
     }
+    // Rows of texts each kept by its own address (a survey listing's
+    // cells), as the readers parse them: every text with a number kept
+    // behind it written as that number in full, the others as they are.
+    std::vector<std::vector<std::string>> WorkingRows(const std::vector<std::vector<std::string>>& rows) const;
     // A field's number as its text reads it, or the kept one.
     const double* FieldValue(const std::string& field) const { return Find(FieldPlace(field), field); }
     static KeptPlace FieldPlace(const std::string& field) { return {&field, 0, 0, 0}; }

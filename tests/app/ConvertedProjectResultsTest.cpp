@@ -39,6 +39,7 @@
 #include "platform/grid/GridModel.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "tests/app/TwoStringCasingProgram.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -99,21 +100,9 @@ std::unique_ptr<ProjectDocument> FieldWell(const std::string& loadsFile) {
 
     Casing program(*doc);
     program.OnInitDialog();
-    GridModel& grid = program.m_gridCasingProgram;
-    grid.SetRows(3);
     const GridModel& geometry = doc->m_drillStringPage.m_wellGeometryGrid;
-    const char* rows[2][4] = {{"12.25", "9.625", "8.5", "10.0"}, {"8.5", "7", "6.75", nullptr}};
-    for (int r = 1; r <= 2; ++r) {
-        grid.SetTextMatrix(r, Casing::m_nColHoleID, rows[r - 1][0]);
-        grid.SetTextMatrix(r, Casing::m_nColCsgOD, rows[r - 1][1]);
-        grid.SetTextMatrix(r, Casing::m_nColBhaOD, rows[r - 1][2]);
-        grid.SetTextMatrix(r, Casing::m_nColMD, geometry.TextMatrix(r, kGeometryColMd));
-        grid.SetTextMatrix(r, Casing::m_nColType, "0");
-    }
-    grid.SetTextMatrix(1, Casing::m_nColMW, "10.0");
-    grid.SetTextMatrix(2, Casing::m_nColMW, panel.m_strMudWeight);
-    program.OnAfterEditCasingProgram(2, Casing::m_nColMW);
-    grid.Select(1, 1);
+    TypeTwoStringCasingProgram(program, geometry, panel.m_strMudWeight);
+    program.m_gridCasingProgram.Select(1, 1);
 
     GridModel& props = program.m_gridCasingProperties;
     props.SetTextMatrix(1, 1, "9 5/8 47# P-110");

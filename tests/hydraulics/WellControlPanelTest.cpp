@@ -143,19 +143,22 @@ TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
     EXPECT_EQ(f.Cell(5, 3), "22.66") << "operator";
 }
 
-TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
+TEST(WellControlPanelTest, ClearedOpenHoleDepthLeavesTheResultsBlankAndLettersReadZero) {
+    // Without the open hole's TVD nothing is worked: the results show no
+    // figure (0.0 would read as a MAASP of nothing); an input of letters
+    // reads 0.0.
     PanelFixture f;
     f.depths.SetTextMatrix(2, 2, "");
     f.panel.SetTextMatrix(1, 1, "abc");
     UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
     EXPECT_EQ(f.Cell(1, 1), "0.0");
     for (int col = 0; col < 5; ++col)
-        EXPECT_EQ(f.Cell(3, col), "0.0");
+        EXPECT_EQ(f.Cell(3, col), "");
     for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(f.Cell(5, col), "0.0");
+        EXPECT_EQ(f.Cell(5, col), "");
     EXPECT_EQ(f.Cell(5, 4), "50.000") << "the pit gain is an input";
     for (const std::string* edit : {&f.edits.killMudWeight, &f.edits.icp, &f.edits.fcp, &f.edits.riserMargin})
-        EXPECT_EQ(*edit, "0.0");
+        EXPECT_EQ(*edit, "");
 }
 
 TEST(WellControlPanelTest, ImpossibleKickTolerancesAreSaidInWords) {
@@ -294,9 +297,10 @@ TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     EXPECT_EQ(f.depths.TextMatrix(1, 2), "2000.00");
     EXPECT_EQ(f.depths.TextMatrix(1, 4), "4.00") << "read from the surface bracket";
     EXPECT_EQ(f.depths.TextMatrix(1, 5), "7.00");
+    // An MD that is no number reads 0.0; nothing is worked from it.
     EXPECT_EQ(f.depths.TextMatrix(2, 1), "0.0");
-    EXPECT_EQ(f.depths.TextMatrix(2, 2), "0.0");
-    EXPECT_EQ(f.depths.TextMatrix(2, 6), "0.0");
+    EXPECT_EQ(f.depths.TextMatrix(2, 2), "");
+    EXPECT_EQ(f.depths.TextMatrix(2, 6), "");
     const std::string hydrostatic = f.depths.TextMatrix(1, 6);
     EXPECT_NE(hydrostatic, "0.0");
 
@@ -974,7 +978,7 @@ TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWo
             w.doc.m_pressureGradients.m_strFracTable =
                 metric ? "1500|||1450$1800|||1480$|||#" : "5000|||12.000$6000|||12.300$|||#";
             w.Open();
-            EXPECT_EQ(w.Depth(1, 5), "0.0");
+            EXPECT_EQ(w.Depth(1, 5), "") << "no fracture EMW at the shoe";
             for (int col : {0, 2, 3})
                 EXPECT_EQ(w.Cell(5, col), "not known: no fracture pressure at the shoe") << col;
         }

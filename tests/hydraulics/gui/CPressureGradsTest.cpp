@@ -494,16 +494,16 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     EXPECT_EQ(depths.TextMatrix(2, 6), "4152.00");
     PressureGradsShot(window, "pressure-gradients-well-control.png");
 
-    // No open-hole TVD: every result reads "0.0".
+    // No open-hole TVD: no result is worked, and none shows a figure.
     window.KtDepthGrid()->Model()->Select(2, 2);
     QTest::keyClick(window.KtDepthGrid(), Qt::Key_Backspace);
     QTest::keyClick(window.KtDepthGrid()->TextEditor(), Qt::Key_Return);
     for (int col = 0; col < 5; ++col)
-        EXPECT_EQ(panel.TextMatrix(3, col), "0.0");
+        EXPECT_EQ(panel.TextMatrix(3, col), "");
     for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(panel.TextMatrix(5, col), "0.0");
+        EXPECT_EQ(panel.TextMatrix(5, col), "");
     for (QLineEdit* result : {window.KillMudWeightEdit(), window.IcpEdit(), window.FcpEdit(), window.RiserMarginEdit()})
-        EXPECT_EQ(result->text(), "0.0");
+        EXPECT_EQ(result->text(), "");
 
     // "Pump Output" opens the pump data.
     QString opened;

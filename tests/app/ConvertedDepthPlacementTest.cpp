@@ -1,0 +1,392 @@
+// A field project converted to SI or Canadian units (Units > Set SI Units,
+// Set Canadian Units, Convert) places every depth where the field project
+// did: the well-control panel and the casing program give the field
+// project's figures converted, to one part in a million, for an open hole
+// anywhere from 9,000 ft down to the survey listing's last station at
+// 12,000 ft, with the pressure tables typed by MD and by TVD; converted
+// back, the same figures again; saved and opened, every depth still placed.
+//
+// The well: the plan vertical to 3,000 ft, then a constant build to 20 deg
+// at 12,000 ft, where the listing ends; 9 5/8 in casing (ID 8.681 in) to
+// 8,000 ft; 8 1/2 in hole around a 6 3/4 in motor; 10.5 ppg mud; SIDP 500
+// psi. Pore 8.6, 9.0 and 10.3 ppg and fracture 12.0, 14.0 and 15.6 ppg at
+// 3,000 ft, 8,000 ft and the listing's end. 12,000 ft is 3,657.6000000000004
+// m in binary, 4e-13 m past the listing's "3657.60": the panel read no TVD
+// there and showed 0.0 for every result.
+//
+// By hand at the listing's end (minimum curvature, constant build; Bourgoyne
+// et al., Applied Drilling Engineering, ch. 8): R = 9,000 / (20 pi / 180) =
+// 25,783.10 ft, TVD = 3,000 + R sin 20 = 11,818.34 ft; at the shoe the hole
+// has built 20 x 5,000 / 9,000 = 11.11 deg, TVD = 3,000 + R sin 11.11 =
+// 7,968.69 ft. With the panel's gradients (0.0519 psi/ft/ppg for MAASP, 0.052
+// for the formation, the influx 0.11 psi/ft, the kick 0.5 ppg):
+//   MAASP = (14.0 - 10.5) x 0.0519 x 7,968.69 = 1,447.51 psi
+//   MASP (Pore) = 10.3 x 0.052 x 11,818.34 - 0.11 x 11,818.34 = 5,029.89 psi
+//   MASP (Frac) = 14.0 x 0.052 x 7,968.69 - 0.11 x 7,968.69 = 4,924.65 psi
+//   kick pressure = (10.5 + 0.5) x 0.052 x 11,818.34 = 6,760.09 psi
+//   kill weight = 10.5 + 500 / (0.052 x 11,818.34) = 11.3136, shown 11.32 ppg.
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/MaterialGrades.h"
+#include "base/SafeRounding.h"
+#include "casing/CasingProgramModel.h"
+#include "document/ProjectDocument.h"
+#include "hydraulics/PressureGradients.h"
+#include "input/SurveysPageRules.h"
+#include "input/UnitConversion.h"
+#include "platform/grid/GridModel.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectReset.h"
+#include "tests/app/TwoStringCasingProgram.h"
+#include "tests/hydraulics/WellControlFixtureProject.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Casing = CasingProgramModel;
+
+constexpr double kPi = 3.14159265358979323846;
+// The factors of the units, written here, not taken from the units module:
+// a foot is 0.3048 m exactly, a psi 6.894757293168 kPa, fresh water 8.3454
+// ppg; the workbench's barrels per cubic metre is 6.289822 (1 / 0.158987295
+// is 6.289811: both runs take the same figure).
+constexpr double kFeetPerMetre = 1.0 / 0.3048;
+constexpr double kPsiPerKpa = 1.0 / 6.894757293168;
+constexpr double kPpgPerSg = 8.3454;
+constexpr double kBarrelsPerCubicMetre = 6.289822;
+
+double FeetPer(int code) { return code == 3 ? kFeetPerMetre : 1.0; }
+double PsiPer(int code) { return code == 2 ? 100.0 * kPsiPerKpa : code == 3 ? kPsiPerKpa : 1.0; }
+double PpgPer(int code) { return code == 2 ? kPpgPerSg : code == 5 ? kPpgPerSg / 1000.0 : 1.0; }
+double BarrelsPer(int code) { return code == 2 ? kBarrelsPerCubicMetre : 1.0; }
+
+// The build's hand figures (above).
+const double kBuildRadius = 9000.0 / (20.0 * kPi / 180.0);
+double HandTvd(double md) {
+    return md <= 3000.0 ? md : 3000.0 + kBuildRadius * std::sin((md - 3000.0) / kBuildRadius);
+}
+
+// A field project from File > New: the plan listing typed and worked by the
+// surveys page, the well to `holeFeet`, the pressure tables typed by MD or
+// by the TVDs the listing shows, the panel opened and saved, and a casing
+// program of the 9 5/8 in string over the open hole saved.
+std::unique_ptr<ProjectDocument> FieldBuild(const std::string& holeFeet, bool tablesByTvd,
+                                            const std::string& loadsFile) {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->ApplyInitialRecordValues();
+    ResetProject(*doc);
+    doc->m_materialGrades = BuiltInMaterialGrades();
+    doc->m_strCasingLoads = loadsFile;
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E", "VS"};
+    doc->m_surveysPage.m_wellPlan = {headings,
+                                     {"1", "0", "0", "0", "0", "0", "0", "0"},
+                                     {"2", "3000", "0", "0", "", "", "", ""},
+                                     {"3", "12000", "20", "0", "", "", "", ""}};
+    SurveysPageRules(*doc).RecomputeAllListings();
+    DescribeWellForWellControl(*doc, "8000", "8.681", holeFeet.c_str(), "8.500", "10.5");
+    PressureGradientData& g = doc->m_pressureGradients;
+    if (tablesByTvd) {
+        // The TVDs as the listing shows them, the end's read off its last row.
+        const std::string end = doc->m_surveysPage.m_wellPlan[3][4];
+        const std::string shoe = FormatFixed(HandTvd(8000.0), 2);
+        g.m_bDepthByMd = 0;
+        g.m_strPoreTable = "|3000||8.6|NO$|" + shoe + "||9.0|NO$|" + end + "||10.3|NO$||||#";
+        g.m_strFracTable = "|3000||12.0$|" + shoe + "||14.0$|" + end + "||15.6$|||#";
+    } else {
+        g.m_bDepthByMd = 1;
+        g.m_strPoreTable = "3000|||8.6|NO$8000|||9.0|NO$12000|||10.3|NO$||||#";
+        g.m_strFracTable = "3000|||12.0$8000|||14.0$12000|||15.6$|||#";
+    }
+    g.m_strSidp = "500";
+    g.m_nSurveyListing = 1;
+    g.m_nInterpTVD = 1;
+    g.m_nCalcAnnCap = 1;
+    PressureGradsState panel;
+    LoadPressureGradsState(*doc, panel);
+    SaveToProject(panel, *doc);
+
+    Casing program(*doc);
+    program.OnInitDialog();
+    TypeTwoStringCasingProgram(program, doc->m_drillStringPage.m_wellGeometryGrid, "10.5");
+    program.m_gridLoadData.SetTextMatrix(Casing::m_nRowKickVolume, 1, "50");
+    program.m_gridLoadData.SetTextMatrix(Casing::m_nRowKickIntensity, 1, "0.5");
+    program.m_gridLoadData.SetTextMatrix(Casing::m_nRowGasGradient, 1, "0.1");
+    program.OnSave();
+    return doc;
+}
+
+// What the project works at its open hole, each figure in field units (ft,
+// psi, ppg, bbl) whatever units it is shown in; NaN where a cell holds no
+// figure.
+struct DepthFigures {
+    double tvd, maasp, maspPore, maspFracture, kickPressure, kickTolerance, swabbedKickTolerance,
+        operatorKickTolerance, programKickTolerance;
+    std::string killWeight, depthNote;
+    // A kick tolerance given in words (more than the open hole holds, the
+    // shoe breaking down first) is no figure: its words.
+    std::vector<std::string> kickToleranceTexts;
+};
+constexpr double DepthFigures::*kDepthFigureFields[] = {
+    &DepthFigures::tvd,          &DepthFigures::maasp,         &DepthFigures::maspPore,
+    &DepthFigures::maspFracture, &DepthFigures::kickPressure,  &DepthFigures::kickTolerance,
+    &DepthFigures::swabbedKickTolerance, &DepthFigures::operatorKickTolerance, &DepthFigures::programKickTolerance};
+const char* const kDepthFigureNames[] = {"open-hole TVD", "MAASP",          "MASP (Pore)",
+                                    "MASP (Frac)",   "kick pressure",  "kick tolerance",
+                                    "swabbed KT",    "operator's KT",  "casing program KT"};
+
+double FigureBehind(const GridModel& grid, int row, int col) {
+    const double* value = grid.ValueMatrix(row, col);
+    return value ? *value : std::nan("");
+}
+
+DepthFigures Worked(ProjectDocument& doc) {
+    const double feet = FeetPer(doc.m_nLengthUnit), psi = PsiPer(doc.m_nPressureUnit);
+    const double bbl = BarrelsPer(doc.m_nVolumeUnit);
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    const GridModel& results = panel.m_wellControlGrid;
+    DepthFigures f;
+    f.tvd = FigureBehind(panel.m_ktDepthGrid, 2, 2) * feet;
+    f.maasp = FigureBehind(results, 3, 0) * psi;
+    f.maspPore = FigureBehind(results, 3, 1) * psi;
+    f.maspFracture = FigureBehind(results, 3, 2) * psi;
+    f.kickPressure = FigureBehind(results, 3, 3) * psi;
+    f.kickTolerance = FigureBehind(results, 5, 0) * bbl;
+    f.swabbedKickTolerance = FigureBehind(results, 5, 2) * bbl;
+    f.operatorKickTolerance = FigureBehind(results, 5, 3) * bbl;
+    f.killWeight = panel.m_strKillMudWeight;
+    f.kickToleranceTexts = {results.TextMatrix(5, 0), results.TextMatrix(5, 2), results.TextMatrix(5, 3)};
+    f.depthNote = panel.m_strDepthNote;
+    Casing program(doc);
+    program.OnInitDialog();
+    f.programKickTolerance = FigureBehind(program.m_gridCasingProgram, 1, Casing::m_nColKTVolume) * bbl;
+    return f;
+}
+
+// The kill weight shown in `code`: the field run's kill weight by hand from
+// its TVD, converted and rounded up at the unit's decimals.
+std::string KillWeightText(const DepthFigures& field, int code) {
+    const double ppg = 10.5 + 500.0 / (0.052 * field.tvd);
+    return FormatFixedUp(ppg / PpgPer(code), code == 5 ? 0 : 2);
+}
+
+void ExpectSameDepthFigures(const DepthFigures& expected, const DepthFigures& actual, double relative) {
+    for (size_t i = 0; i < std::size(kDepthFigureFields); ++i) {
+        const double want = expected.*kDepthFigureFields[i], got = actual.*kDepthFigureFields[i];
+        if (!std::isfinite(want) &&
+            (kDepthFigureFields[i] == &DepthFigures::kickTolerance ||
+             kDepthFigureFields[i] == &DepthFigures::swabbedKickTolerance ||
+             kDepthFigureFields[i] == &DepthFigures::operatorKickTolerance ||
+             kDepthFigureFields[i] == &DepthFigures::programKickTolerance)) {
+            EXPECT_FALSE(std::isfinite(got)) << kDepthFigureNames[i];
+            continue;
+        }
+        ASSERT_TRUE(std::isfinite(got)) << kDepthFigureNames[i] << " not worked: " << actual.depthNote;
+        EXPECT_NEAR(got, want, relative * std::fabs(want)) << kDepthFigureNames[i];
+    }
+}
+
+struct Preset {
+    const char* name;
+    void (*command)(ProjectDocument&);
+};
+const Preset kPresets[] = {{"SI", UnitMenuSetSi}, {"Canadian", UnitMenuSetCanadian}};
+
+} // namespace
+
+TEST(ConvertedDepthPlacement, TheFieldRunAtTheListingsEndChecksByHand) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    for (bool byTvd : {false, true}) {
+        SCOPED_TRACE(byTvd ? "tables by TVD" : "tables by MD");
+        auto doc = FieldBuild("12000", byTvd, folder.File("Casing_Loads.txt"));
+        EXPECT_EQ(doc->m_surveysPage.m_wellPlan[3][4], "11818.34");
+        const DepthFigures f = Worked(*doc);
+        const double holeTvd = HandTvd(12000.0), shoeTvd = HandTvd(8000.0);
+        EXPECT_NEAR(f.tvd, holeTvd, 0.005);
+        EXPECT_NEAR(f.maasp, (14.0 - 10.5) * 0.0519 * shoeTvd, 0.01);
+        EXPECT_NEAR(f.maspPore, 10.3 * 0.052 * holeTvd - 0.11 * holeTvd, 0.01);
+        EXPECT_NEAR(f.maspFracture, 14.0 * 0.052 * shoeTvd - 0.11 * shoeTvd, 0.01);
+        EXPECT_NEAR(f.kickPressure, 11.0 * 0.052 * holeTvd, 0.01);
+        EXPECT_EQ(f.killWeight, "11.32");
+        // One kick tolerance for the shoe in the panel and the casing program.
+        EXPECT_NEAR(f.programKickTolerance, f.kickTolerance, 1e-6 * f.kickTolerance);
+        EXPECT_EQ(f.depthNote, "");
+    }
+}
+
+TEST(ConvertedDepthPlacement, EveryOpenHoleDepthNearTheListingsEndGivesTheFieldFiguresConverted) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string loads = folder.File("Casing_Loads.txt");
+    for (bool byTvd : {false, true}) {
+        for (int feet = 9000; feet <= 12000; feet += 10) {
+            const std::string hole = std::to_string(feet);
+            SCOPED_TRACE(hole + (byTvd ? " ft, tables by TVD" : " ft, tables by MD"));
+            const DepthFigures field = Worked(*FieldBuild(hole, byTvd, loads));
+            for (const Preset& preset : kPresets) {
+                SCOPED_TRACE(preset.name);
+                auto doc = FieldBuild(hole, byTvd, loads);
+                ui.ExpectMessage("", IDYES); // Convert
+                preset.command(*doc);
+                ASSERT_EQ(doc->m_nLengthUnit, 3);
+                const DepthFigures converted = Worked(*doc);
+                ExpectSameDepthFigures(field, converted, 1e-6);
+                EXPECT_EQ(converted.killWeight, KillWeightText(field, doc->m_nMudWeightUnit));
+                EXPECT_EQ(converted.depthNote, "");
+                ASSERT_EQ(converted.kickToleranceTexts.size(), field.kickToleranceTexts.size());
+                for (size_t k = 0; k < field.kickToleranceTexts.size(); ++k) {
+                    if (field.kickToleranceTexts[k].find_first_of("0123456789") == std::string::npos) {
+                        EXPECT_EQ(converted.kickToleranceTexts[k], field.kickToleranceTexts[k]); // words
+                    }
+                }
+                if (HasFatalFailure() || (feet % 1000 != 0 && feet < 11900))
+                    continue;
+                // Converted back to field units: the figures it had.
+                ui.ExpectMessage("", IDYES);
+                UnitMenuSetApi(*doc);
+                ExpectSameDepthFigures(field, Worked(*doc), 1e-6);
+                EXPECT_EQ(Worked(*doc).killWeight, field.killWeight);
+            }
+        }
+    }
+}
+
+TEST(ConvertedDepthPlacement, TheConvertedListingKeepsItsExactDepthsThroughASaveAndAnOpen) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string loads = folder.File("Casing_Loads.txt");
+    const DepthFigures field = Worked(*FieldBuild("12000", false, loads));
+    for (const Preset& preset : kPresets) {
+        SCOPED_TRACE(preset.name);
+        auto doc = FieldBuild("12000", false, loads);
+        ui.ExpectMessage("", IDYES);
+        preset.command(*doc);
+        // The listing shows its depths in metres, each kept at its exact
+        // value: 12,000 ft and 11,818.34 ft.
+        const SurveyTableRow& end = doc->m_surveysPage.m_wellPlan[3];
+        EXPECT_EQ(end[1], "3657.60");
+        EXPECT_EQ(end[4], "3602.23");
+        const KeptNumbers& kept = doc->m_keptNumbers;
+        ASSERT_NE(kept.FieldValue(end[1]), nullptr);
+        EXPECT_EQ(*kept.FieldValue(end[1]), 12000.0 * 0.3048);
+        ASSERT_NE(kept.FieldValue(end[4]), nullptr);
+        EXPECT_EQ(*kept.FieldValue(end[4]), 11818.34 * 0.3048);
+
+        // Saved and opened again, the project holds the texts it showed and
+        // works them as they read (the mud's 1.2582 sg for 1.258183, so
+        // within a thousandth): every depth is still placed.
+        auto reopened = std::make_unique<ProjectDocument>();
+        reopened->ApplyInitialRecordValues();
+        ASSERT_TRUE(ReadProjectFileText(*reopened, ProjectFileText(*doc)));
+        reopened->m_materialGrades = doc->m_materialGrades;
+        reopened->m_strCasingLoads = loads;
+        const DepthFigures opened = Worked(*reopened);
+        ExpectSameDepthFigures(field, opened, 1e-3);
+        EXPECT_EQ(opened.depthNote, "");
+        // Converted back to field units after the opening: placed again.
+        ui.ExpectMessage("", IDYES);
+        UnitMenuSetApi(*reopened);
+        ExpectSameDepthFigures(field, Worked(*reopened), 1e-3);
+    }
+}
+
+TEST(ConvertedDepthPlacement, AnOpenHoleBelowTheListingIsNamedAndNothingShowsZero) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    auto doc = FieldBuild("12010", false, folder.File("Casing_Loads.txt"));
+    PressureGradsState panel;
+    LoadPressureGradsState(*doc, panel);
+    EXPECT_EQ(panel.m_strDepthNote, "The open hole's MD 12010.00 ft lies beyond the survey listing, which ends at "
+                                    "12000.00 ft MD: its TVD is not known, and the well-control results are not "
+                                    "worked.");
+    EXPECT_EQ(panel.m_ktDepthGrid.TextMatrix(2, 2), "");
+    for (int col = 0; col <= 4; ++col)
+        EXPECT_EQ(panel.m_wellControlGrid.TextMatrix(3, col), "") << "row 3, " << col;
+    for (int col = 0; col <= 3; ++col)
+        EXPECT_EQ(panel.m_wellControlGrid.TextMatrix(5, col), "") << "row 5, " << col;
+    for (const std::string* result :
+         {&panel.m_strKillMudWeight, &panel.m_strIcp, &panel.m_strFcp, &panel.m_strRiserMargin})
+        EXPECT_EQ(*result, "");
+}
+
+namespace {
+
+// The metric liner job's panel: MAASP and the kill weight as the panel
+// shows them, MAASP's figure (bar) and the kick tolerance's in barrels
+// (Set SI Units gives the volume in bbl; the job was typed in m3).
+struct LinerFigures {
+    std::string maasp, kickTolerance, killWeight, depthNote;
+    double maaspFigure, kickToleranceFigure;
+};
+
+LinerFigures LinerPanel(ProjectDocument& doc) {
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    const GridModel& results = panel.m_wellControlGrid;
+    return {results.TextMatrix(3, 0), results.TextMatrix(5, 0), panel.m_strKillMudWeight, panel.m_strDepthNote,
+            FigureBehind(results, 3, 0), FigureBehind(results, 5, 0) * BarrelsPer(doc.m_nVolumeUnit)};
+}
+
+} // namespace
+
+TEST(ConvertedDepthPlacement, TheMetricLinerJobInFieldUnitsSavedOpenedAndConvertedBackWorksAsBefore) {
+    // The liner job the program ships (metric: 9 5/8 in shoe at 2,000 m MD,
+    // 1,845.68 m TVD; hole to 3,000 m, the listing's last station; 1.30 sg
+    // mud), with a prognosis typed in sg by MD: pore 1.10 and 1.25, fracture
+    // 1.60 and 1.75 sg at 2,000 and 3,000 m. By hand, MAASP = (1.60 - 1.30)
+    // x 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi = 54.25 bar.
+    TestUserInterface ui;
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->m_strProjectPath = std::string(ZZ_DATA_DIR) + "/Examples/Metric_7in_Liner.peng";
+    ASSERT_TRUE(LoadProjectFile(*doc));
+    ASSERT_EQ(doc->m_nMudWeightUnit, 2);
+    ASSERT_EQ(doc->m_nPressureUnit, 2);
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_bDepthByMd = 1;
+    g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
+    g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
+    {
+        // The panel saved with the job: its inputs are the job's, not each
+        // unit's own round defaults.
+        PressureGradsState panel;
+        LoadPressureGradsState(*doc, panel);
+        SaveToProject(panel, *doc);
+    }
+    const LinerFigures metric = LinerPanel(*doc);
+    EXPECT_NEAR(metric.maaspFigure, 0.30 * 8.3454 * 0.0519 * 1845.684 / 0.3048 / (100.0 * kPsiPerKpa), 0.01);
+    EXPECT_EQ(metric.depthNote, "");
+
+    // To field units, saved, opened and back to SI: every depth is placed
+    // and the panel works what it worked (through the file's texts).
+    ui.ExpectMessage("", IDYES);
+    UnitMenuSetApi(*doc);
+    ScratchFolder folder;
+    const std::string saved = folder.File("Liner_in_feet.peng");
+    {
+        std::ofstream file(saved, std::ios::binary);
+        file << ProjectFileText(*doc);
+    }
+    auto reopened = std::make_unique<ProjectDocument>();
+    reopened->m_strProjectPath = saved;
+    ASSERT_TRUE(LoadProjectFile(*reopened));
+    ui.ExpectMessage("", IDYES);
+    UnitMenuSetSi(*reopened);
+    const LinerFigures back = LinerPanel(*reopened);
+    EXPECT_EQ(back.depthNote, "");
+    // The file holds the field texts (13.353 ppg for 1.60 sg): within a
+    // thousandth.
+    EXPECT_NEAR(back.maaspFigure, metric.maaspFigure, 1e-3 * metric.maaspFigure);
+    EXPECT_NEAR(back.kickToleranceFigure, metric.kickToleranceFigure, 1e-3 * metric.kickToleranceFigure);
+    EXPECT_EQ(back.killWeight, metric.killWeight);
+    EXPECT_NE(back.killWeight, "");
+}
