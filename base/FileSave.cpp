@@ -309,6 +309,13 @@ void SetSaveOpenHookForTesting(std::function<void()> hook) { FileSaveOpenHook() 
 
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
                            ReplaceTarget what, HeldFile* held) {
+    // A save given no hold of its own works with the one the program keeps
+    // for the path: the file it wrote or read there first.
+    if (held == nullptr && what == ReplaceTarget::FileNamed) {
+        bool saved = false;
+        WithKeptHeldFile(path, [&](HeldFile& kept) { saved = ReplaceFileFromChunks(path, produce, what, &kept); });
+        return saved;
+    }
     tLastReplace = {};
     FileSaveKeepSaved(-1);
     // A save follows links of the saver's own and of root's, in every folder
