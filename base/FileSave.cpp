@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -29,9 +30,19 @@ thread_local struct stat tSavedFile {};
 // That file, open (-1 when none): what a save given a HeldFile holds next.
 thread_local int tSavedFd = -1;
 
+// Keeps `fd` open as the file saved, without the locks its save took on
+// it: they would otherwise stay for as long as the file is held, and hold
+// up every later save and open of it.
 void FileSaveKeepSaved(int fd) {
     if (tSavedFd >= 0)
         close(tSavedFd);
+    if (fd >= 0) {
+        struct flock unlock {};
+        unlock.l_type = F_UNLCK;
+        unlock.l_whence = SEEK_SET;
+        fcntl(fd, F_OFD_SETLK, &unlock);
+        flock(fd, LOCK_UN);
+    }
     tSavedFd = fd;
 }
 
