@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -29,9 +30,19 @@ thread_local struct stat tSavedFile {};
 // That file, open (-1 when none): what a save given a HeldFile holds next.
 thread_local int tSavedFd = -1;
 
+// Keeps `fd` open as the file saved, without the locks its save took on
+// it: they would otherwise stay for as long as the file is held, and hold
+// up every later save and open of it.
 void FileSaveKeepSaved(int fd) {
     if (tSavedFd >= 0)
         close(tSavedFd);
+    if (fd >= 0) {
+        struct flock unlock {};
+        unlock.l_type = F_UNLCK;
+        unlock.l_whence = SEEK_SET;
+        fcntl(fd, F_OFD_SETLK, &unlock);
+        flock(fd, LOCK_UN);
+    }
     tSavedFd = fd;
 }
 
@@ -320,6 +331,13 @@ void SetSaveOpenHookForTesting(std::function<void()> hook) { FileSaveOpenHook() 
 
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
                            ReplaceTarget what, HeldFile* held) {
+    // A save given no hold of its own works with the one the program keeps
+    // for the path: the file it wrote or read there first.
+    if (held == nullptr && what == ReplaceTarget::FileNamed) {
+        bool saved = false;
+        WithKeptHeldFile(path, [&](HeldFile& kept) { saved = ReplaceFileFromChunks(path, produce, what, &kept); });
+        return saved;
+    }
     tLastReplace = {};
     FileSaveKeepSaved(-1);
     // A save follows links of the saver's own and of root's, in every folder

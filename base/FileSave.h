@@ -69,6 +69,10 @@ struct HeldFile;
 // there now and whose). A `held` that holds nothing, or a file under another
 // path (Save As), makes the save a first save of `path`; a save that
 // succeeds leaves `held` holding the folder and the file it saved.
+// Without `held`, the save works with the hold the program keeps for the
+// path (WithKeptHeldFile, HeldFile.h): the file first written or read
+// under it, so every file the program writes again (tables, exports,
+// reports, catalogues, results) is held as a project is.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, HeldFile* held = nullptr);
 
 // Whether the path leads, in any of its folders or at its end, through a

@@ -10,8 +10,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -63,7 +65,81 @@ void HeldFileHold(HeldFile& held, const std::string& path, const ReachedFolder& 
     held.file = file;
 }
 
+// Moves what `from` holds into `to`, letting go of what `to` held.
+void HeldFileMove(HeldFile& to, HeldFile& from) {
+    to.Release();
+    to.path = std::move(from.path);
+    to.folderPath = std::move(from.folderPath);
+    to.name = std::move(from.name);
+    to.folder = from.folder;
+    to.file = from.file;
+    from.folder = from.file = -1;
+    from.Release();
+}
+
+// A path's hold, used by one save or reading at a time.
+struct KeptHeldFile {
+    std::mutex use;
+    HeldFile held;
+    unsigned long long lastUse = 0;
+};
+
+std::mutex gKeptHeldFilesLock;
+std::map<std::string, std::shared_ptr<KeptHeldFile>> gKeptHeldFiles;
+unsigned long long gKeptHeldFilesClock = 0;
+
+// At most kMostKeptHeldFiles paths, and never more than an eighth of the
+// descriptors the system gives the program (each hold takes two).
+std::size_t HeldFileMostKept() {
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return kMostKeptHeldFiles;
+    return std::min<std::size_t>(kMostKeptHeldFiles, std::max<std::size_t>(16, limit.rlim_cur / 8));
+}
+
+// The hold of `path` (made the first time), as the one most recently used;
+// the least recently used holds that no one is using are let go beyond the
+// limit. Under gKeptHeldFilesLock.
+std::shared_ptr<KeptHeldFile>& HeldFileKeptSlot(const std::string& path) {
+    const std::size_t most = HeldFileMostKept();
+    while (gKeptHeldFiles.size() >= most && gKeptHeldFiles.count(path) == 0) {
+        auto oldest = gKeptHeldFiles.end();
+        for (auto at = gKeptHeldFiles.begin(); at != gKeptHeldFiles.end(); ++at)
+            if (at->second.use_count() == 1 && (oldest == gKeptHeldFiles.end() || at->second->lastUse < oldest->second->lastUse))
+                oldest = at;
+        if (oldest == gKeptHeldFiles.end())
+            break;
+        gKeptHeldFiles.erase(oldest);
+    }
+    std::shared_ptr<KeptHeldFile>& slot = gKeptHeldFiles[path];
+    if (!slot)
+        slot = std::make_shared<KeptHeldFile>();
+    slot->lastUse = ++gKeptHeldFilesClock;
+    return slot;
+}
+
 } // namespace
+
+void WithKeptHeldFile(const std::string& path, const std::function<void(HeldFile&)>& use) {
+    std::shared_ptr<KeptHeldFile> kept;
+    {
+        const std::lock_guard<std::mutex> hold(gKeptHeldFilesLock);
+        kept = HeldFileKeptSlot(path);
+    }
+    const std::lock_guard<std::mutex> inUse(kept->use);
+    use(kept->held);
+}
+
+void KeepHeldFileOfRead(HeldFile& read) {
+    if (!read.Holds())
+        return;
+    const std::lock_guard<std::mutex> hold(gKeptHeldFilesLock);
+    const auto found = gKeptHeldFiles.find(read.path);
+    // A path in use, or holding a file already, keeps what it holds.
+    if (found != gKeptHeldFiles.end() && (found->second.use_count() > 1 || found->second->held.Holds()))
+        return;
+    HeldFileMove(HeldFileKeptSlot(read.path)->held, read);
+}
 
 // The key of `path` as reached in the open folder `folder`: the folder's
 // identity and the path as the program names it. Empty when the folder
@@ -192,8 +268,13 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
         if (steady || attempt >= 2) {
             if (status == FileReadStatus::Read) {
                 RememberOpenedFile(OpenedFileKey(path, reached.fd), after);
-                if (held != nullptr)
+                if (held != nullptr) {
                     HeldFileHold(*held, path, reached, fd);
+                } else {
+                    HeldFile read;
+                    HeldFileHold(read, path, reached, fd);
+                    KeepHeldFileOfRead(read);
+                }
             }
             break;
         }

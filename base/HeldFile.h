@@ -33,6 +33,24 @@ struct HeldFile {
     int file = -1;          // the file, open (as the read or the last save left it)
 };
 
+// The files the program writes again are held as a project is, without a
+// caller keeping them: the first save (ReplaceFileContents) or reading
+// (ReadRegularFile) of a path that is given no HeldFile of its own holds the
+// file it wrote or read, and every later save of that path works in the
+// folder held and writes only into the file held or a new file of the
+// saver's there, or is refused as replaced. A reading never takes the place
+// of what a path already holds: a file someone put under the name since is
+// not the program's to write into. `use` runs with the path's hold, one use
+// of a path at a time.
+void WithKeptHeldFile(const std::string& path, const std::function<void(HeldFile& held)>& use);
+// Takes the file `read` holds as the path's hold where the path holds
+// nothing yet (and is not in use); `read` then holds nothing.
+void KeepHeldFileOfRead(HeldFile& read);
+// How many paths the program holds at most: the one least recently used is
+// let go beyond that, so that holding never takes the descriptors the
+// program needs to open files.
+inline constexpr std::size_t kMostKeptHeldFiles = 1000;
+
 // What reading a file whole found.
 enum class FileReadStatus {
     Read,            // the whole file is in `bytes`

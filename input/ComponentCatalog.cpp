@@ -501,7 +501,7 @@ void ComponentCatalog::ExportWorkbook(const std::string& path) {
     }
     sheet->SetColumnWidth(0, kCatalogColumnCount - 1, Worksheet::kFitToContents);
     if (!book.Save(path)) {
-        ShowMessage(book.LastSaveRefusedLink() ? book.LastError() : "Error: Could not save output file",
+        ShowMessage(book.LastSaveRefused() ? book.LastError() : "Error: Could not save output file",
                     kProductCaption);
         return;
     }

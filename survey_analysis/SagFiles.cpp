@@ -2,11 +2,13 @@
 
 #include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "platform/ui/UserInterface.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -31,11 +33,12 @@ bool WriteSagFiles(const SagResults& results, const std::string& resultsPath, co
     std::string graph;
     for (const std::string& line : results.graphLines)
         graph += line + "\r\n";
-    if (!ReplaceFileContents(resultsPath, Utf8ToWindows1252File(table)) ||
-        !ReplaceFileContents(graphPath, Utf8ToWindows1252File(graph))) {
-        ShowMessage("Error: Could not open results file", kBhaAnalysisCaption);
-        return false;
-    }
+    for (const auto& [path, text] : {std::pair<const std::string&, const std::string&>{resultsPath, table},
+                                     std::pair<const std::string&, const std::string&>{graphPath, graph}})
+        if (!ReplaceFileContents(path, Utf8ToWindows1252File(text))) {
+            ShowMessage(FileSaveFailureMessage(path, "Error: Could not open results file"), kBhaAnalysisCaption);
+            return false;
+        }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "surveys/SurveyDataCommand.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 bool OpenResultsFileWithDesktop(const std::string& path) {
     // Without a handler for the file nothing would appear at all: say so, and
@@ -92,12 +93,7 @@ bool WriteSurveyDataFile(const std::string& path, const std::vector<std::string>
         }
         text += "\r\n";
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return ReplaceFileContents(path, text);
 }
 
 void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& viewer) {
@@ -125,7 +121,7 @@ void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& view
                            CAtof(inputs.vsOriginEast));
 
     if (!WriteSurveyDataFile(inputs.resultsPath, inputs.headings, rows, count)) {
-        ShowMessage("Error: Could not open output file");
+        ShowMessage(FileSaveFailureMessage(inputs.resultsPath, "Error: Could not open output file"));
         return;
     }
     if (viewer && viewer(inputs.resultsPath))

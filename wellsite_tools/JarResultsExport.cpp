@@ -1,6 +1,7 @@
 #include "wellsite_tools/JarResultsExport.h"
 
 #include "base/FileSave.h"
+#include "base/SaveMessages.h"
 #include "base/TextFiles.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
@@ -30,7 +31,8 @@ bool OnPrintResultsToText(const GridModel& results, const std::string& folder) {
     if (path.empty())
         return false;
     if (!ReplaceFileContents(path, JarResultsText(results))) {
-        ShowMessage("Error: Could not save output file, check file is not already open", kProductCaption);
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not save output file, check file is not already open"),
+                    kProductCaption);
         return false;
     }
     return true;

@@ -3,13 +3,13 @@
 #include "platform/chart/ChartSettings.h"
 
 #include "base/FileSave.h"
+#include "base/HeldFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
+#include <cstddef>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kTemplateFormat = "chart template";
 constexpr int kTemplateVersion = 1;
 // A template is a few kilobytes; anything far larger is not one of ours.
-constexpr std::streamoff kLargestTemplate = 4 * 1024 * 1024;
+constexpr std::size_t kLargestTemplate = 4 * 1024 * 1024;
 
 Json AxisJson(const ChartAxisSettings& axis)
 {
@@ -225,17 +225,10 @@ bool ApplyChartTemplateText(const std::string& text, ChartSettings& settings)
 
 bool LoadChartTemplate(const std::string& path, ChartSettings& settings)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > kLargestTemplate)
-        return false;
-    file.seekg(0, std::ios::beg);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file && !file.eof())
-        return false;
-    return ApplyChartTemplateText(bytes.str(), settings);
+    // Read as every file the program may write again is (ReadRegularFile):
+    // only a regular file, and held from then on, so that saving the
+    // template again writes into that file or nothing.
+    std::string bytes;
+    return ReadRegularFile(path, bytes, kLargestTemplate) == FileReadStatus::Read &&
+           ApplyChartTemplateText(bytes, settings);
 }

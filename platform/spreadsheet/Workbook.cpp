@@ -94,5 +94,5 @@ bool Workbook::PictureSize(int id, int& width, int& height) const {
 
 bool Workbook::Save(const std::string& path) {
     m_strLastError.clear();
-    return XlsxWorkbookWriter(*this).Save(path, m_strLastError, &m_bLastSaveRefusedLink);
+    return XlsxWorkbookWriter(*this).Save(path, m_strLastError, &m_bLastSaveRefused);
 }

@@ -50,11 +50,13 @@ public:
     // same folder, then renamed over the target, so a failed save leaves an
     // existing file untouched; a read-only target is refused, and so is a
     // path through a link of another user's (XlsxWorkbookWriter::Save).
-    // False with LastError() set when it fails; LastSaveRefusedLink() tells
-    // whether LastError() is the message naming such a link.
+    // False with LastError() set when it fails; LastSaveRefused() tells
+    // whether LastError() is the save's own message for a place it refused
+    // (such a link, a file or folder put in the place of the one held, or
+    // another user's file the user kept).
     bool Save(const std::string& path);
     const std::string& LastError() const { return m_strLastError; }
-    bool LastSaveRefusedLink() const { return m_bLastSaveRefusedLink; }
+    bool LastSaveRefused() const { return m_bLastSaveRefused; }
 
     const std::vector<std::unique_ptr<Worksheet>>& Sheets() const { return m_sheets; }
     const std::deque<CellFormat>& Formats() const { return m_formats; }
@@ -66,6 +68,6 @@ private:
     std::deque<CellFont> m_fonts;
     std::vector<Picture> m_pictures;
     std::string m_strLastError;
-    bool m_bLastSaveRefusedLink = false;
+    bool m_bLastSaveRefused = false;
     std::string m_strLastPictureError;
 };

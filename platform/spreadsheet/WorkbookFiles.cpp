@@ -58,7 +58,7 @@ bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, cons
                 fits = sheet->WriteNumberOrText(static_cast<int>(i), static_cast<int>(j), table[i][j]);
     const std::string target = WorkbookWritePath(path);
     if (!fits || !workbook.Save(target)) {
-        ShowMessage(workbook.LastSaveRefusedLink() ? workbook.LastError() : "Error: Could not save output");
+        ShowMessage(workbook.LastSaveRefused() ? workbook.LastError() : "Error: Could not save output");
         return false;
     }
     OpenWrittenReport(target);
@@ -111,7 +111,7 @@ bool SaveAndOpenWorkbook(Workbook& book, const std::string& path, const std::str
                          const std::string& caption) {
     const std::string written = WorkbookWritePath(path);
     if (!book.Save(written)) {
-        ShowMessage(book.LastSaveRefusedLink() ? book.LastError() : failureMessage, caption);
+        ShowMessage(book.LastSaveRefused() ? book.LastError() : failureMessage, caption);
         return false;
     }
     OpenWrittenReport(written);

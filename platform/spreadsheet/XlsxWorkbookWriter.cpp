@@ -539,9 +539,9 @@ bool XlsxWriterReadAll(int fd, std::string& bytes) {
 
 } // namespace
 
-bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error, bool* linkRefused) const {
-    if (linkRefused)
-        *linkRefused = false;
+bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error, bool* placeRefused) const {
+    if (placeRefused)
+        *placeRefused = false;
     if (path.empty()) {
         error = "No file name was given for the workbook.";
         return false;
@@ -608,8 +608,8 @@ bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error, bool*
     // A file without write permission is one the user keeps as it is (or
     // another program holds): the save refuses it without an error of its own.
     const FileReplaceReport& failed = LastFileReplace();
-    if (linkRefused)
-        *linkRefused = failed.foreignLink;
+    if (placeRefused)
+        *placeRefused = failed.foreignLink || failed.replaced || failed.declined;
     error = FileSaveFailureMessage(path, failed.error == 0
                                              ? "The workbook \"" + path + "\" is read-only."
                                              : "Could not replace \"" + path + "\": " + std::strerror(failed.error));

@@ -1,5 +1,6 @@
 #include "survey_analysis/gui/CNMSpacingResults.h"
 
+#include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/WaitCursor.h"
 #include "survey_analysis/AnalysisGridExport.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +162,7 @@ bool CNMSpacingResults::WritePanelPicture(const std::string& path) const {
     // Rendered from the widgets: the same picture whether or not the window
     // is covered.
     const QPixmap picture = m_panel->grab();
-    return !picture.isNull() && picture.toImage().save(QString::fromStdString(path));
+    return !picture.isNull() && ChartWidget::SavePicture(picture.toImage(), path);
 }
 
 void CNMSpacingResults::keyPressEvent(QKeyEvent* event) {

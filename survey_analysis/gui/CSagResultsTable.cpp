@@ -128,7 +128,7 @@ bool CSagResultsTable::WriteChartPicture() {
     }
     const int bottom = m_slopeGroup->geometry().bottom() + 3;
     const QPixmap picture = m_client->grab(QRect(0, 0, m_client->width(), std::min(bottom, m_client->height())));
-    return !picture.isNull() && picture.toImage().save(QString::fromStdString(m_content.imagePath));
+    return !picture.isNull() && ChartWidget::SavePicture(picture.toImage(), m_content.imagePath);
 }
 
 void CSagResultsTable::OnExport() { ExportSagResults(m_grid, m_content.exportFolder); }

@@ -40,153 +40,47 @@ constexpr gid_t kTeam = 4250;     // the well team's group
 constexpr gid_t kEveryone = 4260; // every user of the site
 constexpr uid_t kOutsider = 4247; // a user of the site, not of the team
 
-struct Person {
-    const char* who;
-    uid_t uid;
-    std::vector<gid_t> groups; // the first is the primary group
-};
+using Person = TestPerson;
 const Person kOwner{"the project's owner", kColleague, {kTeam, kEveryone}};
 const Person kMember{"a member of the team", kSaver, {kTeam, kEveryone}};
 const Person kRoot{"root", 0, {0}};
 const Person kOutsiderPerson{"an outsider", kOutsider, {kEveryone}};
-
-// Takes the person's ids in a child process; false where the machine does not allow it.
-bool Become(const Person& person) {
-    if (person.uid == 0)
-        return true;
-    return ::setgroups(person.groups.size(), person.groups.data()) == 0 && ::setgid(person.groups[0]) == 0 &&
-           ::setuid(person.uid) == 0;
-}
-
-std::string NameOf(uid_t uid) {
-    const passwd* entry = ::getpwuid(uid);
-    return entry != nullptr ? entry->pw_name : "user " + std::to_string(uid);
-}
-
-// Runs `action` as `person` in a child process: 0 when it returned true.
-int AsPerson(const Person& person, const std::function<bool()>& action) {
-    return InChildProcess([&] {
-        if (!Become(person))
-            return kCannotArrange;
-        return action() ? 0 : 1;
-    });
-}
 
 // A user's copy of the program in a child process (umask 077): it opens the
 // project, marks it changed, tells the test, waits to be told to go on,
 // saves with File > Save (declining the Save As it may offer, unless
 // `script` sets the user's answers first) and reports what it did, every
 // message it showed and the folder each save dialog started in.
-class UsersProgram {
-public:
-    UsersProgram(const Person& person, const std::string& path,
-                 const std::function<void(ScriptedUserInterface&)>& script = {}) {
-        int opened[2];
-        int goOn[2];
-        int report[2];
-        if (::pipe(opened) != 0 || ::pipe(goOn) != 0 || ::pipe(report) != 0)
-            return;
-        std::fflush(nullptr);
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(opened[0]);
-            ::close(goOn[1]);
-            ::close(report[0]);
-            if (!Become(person))
-                ::_exit(kCannotArrange);
-            ::umask(077);
-            ScriptedUserInterface ui([](const std::string&) {});
-            auto doc = StartedDocument();
-            doc->m_strProjectPath = path;
-            const bool loaded = LoadProjectFile(*doc);
-            doc->m_bProjectSaved = 0; // the engineer changed something
-            char signal = 'o';
-            if (::write(opened[1], &signal, 1) != 1 || ::read(goOn[0], &signal, 1) != 1)
-                ::_exit(3);
-            if (script)
-                script(ui);
-            const bool saved = OnFileSave(*doc);
-            std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
-                               ", saved flag " + std::to_string(doc->m_bProjectSaved) + ", path " +
-                               (doc->m_strProjectPath == path ? "kept" : doc->m_strProjectPath);
-            for (const std::string& shown : ui.Shown())
-                seen += "\n" + shown;
-            for (const std::string& folder : ui.m_saveFolders)
-                seen += "\nSave As in " + folder;
-            (void)!::write(report[1], seen.data(), seen.size());
-            ::_exit(0);
-        }
-        ::close(opened[1]);
-        ::close(goOn[0]);
-        ::close(report[1]);
-        m_opened = opened[0];
-        m_goOn = goOn[1];
-        m_report = report[0];
-    }
-    ~UsersProgram() {
-        for (const int fd : {m_opened, m_goOn, m_report})
-            if (fd >= 0)
-                ::close(fd);
-        Reap();
-    }
-    // Whether the program has the project open.
-    bool Opened() {
-        char signal = 0;
-        return m_opened >= 0 && ::read(m_opened, &signal, 1) == 1;
-    }
-    // Tells it to save, and gives what it reported.
-    std::string SaveAndReport() {
-        (void)!::write(m_goOn, "g", 1);
-        std::string seen;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(m_report, buffer, sizeof buffer)) > 0;)
-            seen.append(buffer, static_cast<size_t>(n));
-        Reap();
+PausingChild::Body OpensAndSaves(const Person& person, const std::string& path,
+                                 const std::function<void(ScriptedUserInterface&)>& script = {}) {
+    return [&person, path, script](const std::function<void(bool)>& pause) {
+        if (!BecomePerson(person))
+            ::_exit(kCannotArrange);
+        ::umask(077);
+        ScriptedUserInterface ui([](const std::string&) {});
+        auto doc = StartedDocument();
+        doc->m_strProjectPath = path;
+        const bool loaded = LoadProjectFile(*doc);
+        doc->m_bProjectSaved = 0; // the engineer changed something
+        pause(true);
+        if (script)
+            script(ui);
+        const bool saved = OnFileSave(*doc);
+        std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
+                           ", saved flag " + std::to_string(doc->m_bProjectSaved) + ", path " +
+                           (doc->m_strProjectPath == path ? "kept" : doc->m_strProjectPath);
+        for (const std::string& shown : ui.Shown())
+            seen += "\n" + shown;
+        for (const std::string& folder : ui.m_saveFolders)
+            seen += "\nSave As in " + folder;
         return seen;
-    }
-    // The child's exit code once it ended (kCannotArrange: it could not take the user's ids).
-    int code = -1;
-
-private:
-    void Reap() {
-        if (m_child <= 0)
-            return;
-        if (code == -1) {
-            int status = 0;
-            if (::waitpid(m_child, &status, 0) == m_child && WIFEXITED(status))
-                code = WEXITSTATUS(status);
-        }
-        m_child = -1;
-    }
-    pid_t m_child = -1;
-    int m_opened = -1;
-    int m_goOn = -1;
-    int m_report = -1;
-};
+    };
+}
 
 const std::string kCaption = "Zaveza Dozudavidiz: ";
 const std::string kOffer = " The project is kept in the program.\nSave it under another name now?";
 
 std::string ProjectBytes() { return Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument())); }
-
-// Runs `body(disk)` with a file system of `kind` mounted at `disk` (a
-// folder anyone may pass through) for it alone (InMountedFileSystem).
-std::string OnScratchDisk(TestFileSystem kind, const std::function<std::string(const std::string&)>& body, int& code) {
-    ScratchFolder scratch;
-    const std::string disk = scratch.File("disk");
-    std::filesystem::create_directory(disk);
-    if (::chmod(scratch.Path().c_str(), 0755) != 0) {
-        code = kCannotArrange;
-        return {};
-    }
-    return InMountedFileSystem(
-        disk, kind,
-        [&] {
-            ::chmod(disk.c_str(), 0755);
-            return body(disk);
-        },
-        code);
-}
 
 // A department folder "common" (2775, root's, every user of the site may
 // rename entries) holding the team's folder "wells" (the owner's, the
@@ -236,9 +130,9 @@ TEST(ProjectHeldFile, AFolderPutInThePlaceOfTheProjectsFolderReceivesNothing) {
         const std::string& away = team.away;
         const std::string& path = team.path;
 
-        UsersProgram program(c.saver, path);
-        const bool opened = program.Opened();
-        const int moved = AsPerson(kOutsiderPerson, [&] {
+        PausingChild program(OpensAndSaves(c.saver, path));
+        const bool opened = program.Ready();
+        const int moved = AsTestPerson(kOutsiderPerson, [&] {
             if (::rename(wells.c_str(), away.c_str()) != 0)
                 return false;
             if (!c.planted)
@@ -251,13 +145,13 @@ TEST(ProjectHeldFile, AFolderPutInThePlaceOfTheProjectsFolderReceivesNothing) {
             ::acl_free(inherited);
             return set;
         });
-        const std::string seen = program.SaveAndReport();
+        const std::string seen = program.GoOnAndReport();
         if (program.code == kCannotArrange || moved == kCannotArrange)
             GTEST_SKIP() << "the test cannot act as another user here";
         ASSERT_TRUE(opened);
         ASSERT_EQ(moved, 0) << "the outsider may rename entries in common";
         const std::string told =
-            c.planted ? wells + " is not the folder the project was opened from: a folder of " + NameOf(kOutsider) +
+            c.planted ? wells + " is not the folder the project was opened from: a folder of " + UserNameOf(kOutsider) +
                             "'s stands under that name now, put there by someone who may rename entries in the "
                             "folder above it. Nothing was written there, and the project was not saved. Use Save "
                             "As to choose a file."
@@ -305,28 +199,28 @@ TEST(ProjectHeldFile, TheSaveAsOfferedAfterAReplacedFolderStartsAtHome) {
         ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
         const std::string typed = (c.intoHerFolder ? wells : home) + "/mine.peng";
         const std::string told = wells + " is not the folder the project was opened from: a folder of " +
-                                 NameOf(kOutsider) +
+                                 UserNameOf(kOutsider) +
                                  "'s stands under that name now, put there by someone who may rename entries in "
                                  "the folder above it. Nothing was written there, and the project was not saved. "
                                  "Use Save As to choose a file.";
-        const std::string asked = wells + " is a folder of " + NameOf(kOutsider) +
-                                  "'s that others may write in: " + NameOf(kOutsider) +
+        const std::string asked = wells + " is a folder of " + UserNameOf(kOutsider) +
+                                  "'s that others may write in: " + UserNameOf(kOutsider) +
                                   " may read what is saved there, and anyone who may write in it may replace or "
                                   "remove it. Save mine.peng there all the same?";
-        UsersProgram program(kMember, team.path, [&](ScriptedUserInterface& ui) {
+        PausingChild program(OpensAndSaves(kMember, team.path, [&](ScriptedUserInterface& ui) {
             ::setenv("HOME", home.c_str(), 1);
             ui.ExpectMessage(told + kOffer, IDYES);
             ui.ExpectSaveFileName(typed);
             if (c.intoHerFolder)
                 ui.ExpectMessage(asked, c.answer);
-        });
-        const bool opened = program.Opened();
-        const int moved = AsPerson(kOutsiderPerson, [&] {
+        }));
+        const bool opened = program.Ready();
+        const int moved = AsTestPerson(kOutsiderPerson, [&] {
             ::umask(0);
             return ::rename(wells.c_str(), team.away.c_str()) == 0 && ::mkdir(wells.c_str(), 02777) == 0 &&
                    ::close(::open((wells + "/planted.peng").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
         });
-        const std::string seen = program.SaveAndReport();
+        const std::string seen = program.GoOnAndReport();
         if (program.code == kCannotArrange || moved == kCannotArrange)
             GTEST_SKIP() << "the test cannot act as another user here";
         ASSERT_TRUE(opened);
@@ -367,56 +261,36 @@ TEST(ProjectHeldFile, AFileGivenTheOpenedFilesInodeNumberIsNotTheProject) {
                 const std::string team = disk + "/team";
                 const std::string path = team + "/job.peng";
                 const std::string other = team + "/other.peng";
-                ::mkdir(team.c_str(), 0770);
-                if (::chown(team.c_str(), 0, kTeam) != 0 || ::chmod(team.c_str(), 02770) != 0)
-                    return "cannot arrange";
-                // The outsider may rename and remove entries, not read them.
-                acl_t folderList = ::acl_from_text("u::rwx,u:4247:rwx,g::rwx,m::rwx,o::---");
-                const bool listed = folderList != nullptr && ::acl_set_file(team.c_str(), ACL_TYPE_ACCESS, folderList) == 0;
-                ::acl_free(folderList);
+                const bool listed = MakeFolderAnOutsiderMayEmpty(team, 0, kTeam, kOutsider);
                 WriteWholeFile(path, old);
                 if (!listed || ::chown(path.c_str(), kColleague, kTeam) != 0 || ::chmod(path.c_str(), 0660) != 0)
                     return "cannot arrange";
-                UsersProgram program(*saver, path);
-                if (!program.Opened()) {
-                    program.SaveAndReport();
+                PausingChild program(OpensAndSaves(*saver, path));
+                if (!program.Ready()) {
+                    program.GoOnAndReport();
                     if (program.code == kCannotArrange)
                         ::_exit(kCannotArrange);
                     return "not opened";
                 }
-                std::string steps;
-                steps += AsPerson(kOutsiderPerson, [&] { return ::unlink(path.c_str()) == 0; }) == 0 ? "" : " remove failed";
-                steps += AsPerson(kOwner,
-                                  [&] {
-                                      ::umask(002);
-                                      return ReplaceFileContents(other, others);
-                                  }) == 0
-                             ? ""
-                             : " the owner's save failed";
-                steps += AsPerson(kOutsiderPerson, [&] { return ::rename(other.c_str(), path.c_str()) == 0; }) == 0
-                             ? ""
-                             : " rename failed";
+                const std::string steps = PutNextFileInThePlaceOf(
+                    path, other, [](const std::function<bool()>& action) { return AsTestPerson(kOutsiderPerson, action); },
+                    [](const std::function<bool()>& action) { return AsTestPerson(kOwner, action); },
+                    [&] {
+                        ::umask(002);
+                        return ReplaceFileContents(other, others);
+                    });
                 // The path as "<path>", as the disk's place is the child's.
-                std::string report = program.SaveAndReport() + "\n";
-                for (size_t at; (at = report.find(path)) != std::string::npos;)
-                    report.replace(at, path.size(), "<path>");
+                const std::string report = WithPathShown(program.GoOnAndReport() + "\n", path);
                 if (program.code == kCannotArrange)
                     ::_exit(kCannotArrange);
-                struct stat left {};
-                ::stat(path.c_str(), &left);
-                char mode[8];
-                std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(left.st_mode & 07777));
-                report += (ReadWholeFile(path) == others ? "the owner's file as it was" : "the owner's file changed") +
-                          std::string(", owner ") + std::to_string(left.st_uid) + ", group " +
-                          std::to_string(left.st_gid) + ", mode " + mode + steps;
-                return report;
+                return report + OwnersFileLeft(path, others) + steps;
             },
             code);
         if (code == kCannotArrange)
             GTEST_SKIP() << "no small ext4 file system can be mounted here (needs root, mkfs.ext4 and a loop "
                             "device), or the test cannot act as another user";
         ASSERT_EQ(code, 0);
-        const std::string whose = saver->uid == kColleague ? "of yours" : "of " + NameOf(kColleague) + "'s";
+        const std::string whose = saver->uid == kColleague ? "of yours" : "of " + UserNameOf(kColleague) + "'s";
         EXPECT_EQ(seen, "opened, not saved, saved flag 0, path kept\n" + kCaption +
                             "<path> is not the file that was opened: a file " + whose +
                             " stands under that name now, put there by someone who may rename files in its folder. "
@@ -451,7 +325,7 @@ TEST(ProjectHeldFile, AFileSwappedInBetweenTheLookAndTheOpenIsNeverWritten) {
         ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
         ASSERT_EQ(::chown(planted.c_str(), kOutsider, kTeam), 0);
         ASSERT_EQ(::chmod(planted.c_str(), 0660), 0);
-        const int code = AsPerson(*saver, [&] {
+        const int code = AsTestPerson(*saver, [&] {
             HeldFile held;
             std::string bytes;
             if (ReadRegularFile(path, bytes, 1 << 20, {}, nullptr, &held) != FileReadStatus::Read)
@@ -492,7 +366,7 @@ pid_t MembersSaveStoppedAfterItsCopy(const Person& member, const std::string& pa
     const pid_t saver = ::fork();
     if (saver == 0) {
         ::close(made[0]);
-        if (!Become(member))
+        if (!BecomePerson(member))
             ::_exit(kCannotArrange);
         HeldFile held;
         std::string bytes;
@@ -549,7 +423,7 @@ std::string AccessListText(const std::string& path) {
 std::string WhoReads(const std::string& path, const std::vector<Person>& people) {
     std::string seen;
     for (const Person& person : people) {
-        const int code = AsPerson(person, [&] {
+        const int code = AsTestPerson(person, [&] {
             const int fd = ::open(path.c_str(), O_RDONLY);
             return fd >= 0 && ::close(fd) == 0;
         });
@@ -690,7 +564,7 @@ TEST(ProjectHeldFile, ASaveAsOntoAFileOfTheSaversOwnInASharedFolderMakesANewFile
     WriteWholeFile(path, "scratch notes\r\n");
     ASSERT_EQ(::chown(path.c_str(), kSaver, kSaver), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    const int code = AsPerson(kMember, [&] {
+    const int code = AsTestPerson(kMember, [&] {
         ::umask(027);
         ScriptedUserInterface ui([](const std::string&) { ::_exit(90); });
         ui.ExpectSaveFileName(path);
@@ -748,7 +622,7 @@ TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
             ASSERT_FALSE(copy.empty());
         }
         if (c.planted) {
-            const int planted = AsPerson(kOutsiderPerson, [&] {
+            const int planted = AsTestPerson(kOutsiderPerson, [&] {
                 const std::string mine = team.wells + "/notes";
                 WriteWholeFile(mine, "the outsider's own text\r\n");
                 return ::chmod(mine.c_str(), 0644) == 0 && ::rename(mine.c_str(), copy.c_str()) == 0;
@@ -774,7 +648,7 @@ TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
         EXPECT_EQ(seen, c.named ? "read\n" + kCaption +
                                       "Warning: a save of job.peng did not finish, and the project may be "
                                       "incomplete. What the file held before that save is kept in " +
-                                      copy + " (" + NameOf(kSaver) + "'s copy)."
+                                      copy + " (" + UserNameOf(kSaver) + "'s copy)."
                                 : std::string("read"));
     }
 }
@@ -819,7 +693,7 @@ TEST(ProjectHeldFile, NoReaderOrRenamerHoldsAnOpenOrASave) {
         if (child == 0) {
             ::close(holding[0]);
             ::close(release[1]);
-            if (!Become(person))
+            if (!BecomePerson(person))
                 ::_exit(kCannotArrange);
             if (!lock())
                 ::_exit(4);
@@ -851,7 +725,7 @@ TEST(ProjectHeldFile, NoReaderOrRenamerHoldsAnOpenOrASave) {
     int opened = -1;
     const std::string seen = ReportFromChildProcess(
         [&]() -> std::string {
-            if (!Become(kOwner))
+            if (!BecomePerson(kOwner))
                 ::_exit(kCannotArrange);
             ScriptedUserInterface ui([](const std::string&) {});
             std::string text;
@@ -862,7 +736,7 @@ TEST(ProjectHeldFile, NoReaderOrRenamerHoldsAnOpenOrASave) {
         },
         opened);
     const auto saveAs = [&](const Person& person, const std::string& bytes) {
-        return AsPerson(person, [&] {
+        return AsTestPerson(person, [&] {
             HeldFile file;
             std::string read;
             return ReadRegularFile(path, read, 1 << 20, {}, nullptr, &file) == FileReadStatus::Read &&

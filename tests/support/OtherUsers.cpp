@@ -1,13 +1,20 @@
 #include "tests/support/OtherUsers.h"
 
+#include "tests/support/Fixtures.h"
+
 #include <gtest/gtest.h>
 
+#include <acl/libacl.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sched.h>
+#include <sys/acl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <filesystem>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,4 +97,138 @@ std::vector<std::string> FolderNames(const std::string& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string OnScratchDisk(TestFileSystem kind, const std::function<std::string(const std::string&)>& body, int& code) {
+    ScratchFolder scratch;
+    const std::string disk = scratch.File("disk");
+    std::filesystem::create_directory(disk);
+    if (::chmod(scratch.Path().c_str(), 0755) != 0) {
+        code = kCannotArrange;
+        return {};
+    }
+    return InMountedFileSystem(
+        disk, kind,
+        [&] {
+            ::chmod(disk.c_str(), 0755);
+            return body(disk);
+        },
+        code);
+}
+
+std::string PutNextFileInThePlaceOf(const std::string& path, const std::string& other, const RunAs& asOutsider,
+                                    const RunAs& asOwner, const std::function<bool()>& ownersWrite) {
+    std::string failed;
+    if (asOutsider([&] { return ::unlink(path.c_str()) == 0; }) != 0)
+        failed += " remove failed";
+    if (asOwner(ownersWrite) != 0)
+        failed += " the owner's write failed";
+    if (asOutsider([&] { return ::rename(other.c_str(), path.c_str()) == 0; }) != 0)
+        failed += " rename failed";
+    return failed;
+}
+
+std::string OwnersFileLeft(const std::string& path, const std::string& bytes) {
+    struct stat left {};
+    ::stat(path.c_str(), &left);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(left.st_mode & 07777));
+    return (ReadWholeFile(path) == bytes ? "the owner's file as it was" : "the owner's file changed") +
+           std::string(", owner ") + std::to_string(left.st_uid) + ", group " + std::to_string(left.st_gid) +
+           ", mode " + mode;
+}
+
+std::string WithPathShown(std::string text, const std::string& path) {
+    for (size_t at; (at = text.find(path)) != std::string::npos;)
+        text.replace(at, path.size(), "<path>");
+    return text;
+}
+
+PausingChild::PausingChild(const Body& body) {
+    int ready[2];
+    int goOn[2];
+    int report[2];
+    if (::pipe(ready) != 0 || ::pipe(goOn) != 0 || ::pipe(report) != 0)
+        return;
+    std::fflush(nullptr);
+    m_child = ::fork();
+    if (m_child == 0) {
+        ::close(ready[0]);
+        ::close(goOn[1]);
+        ::close(report[0]);
+        const std::string seen = body([&](bool isReady) {
+            char signal = isReady ? 'y' : 'n';
+            if (::write(ready[1], &signal, 1) != 1 || ::read(goOn[0], &signal, 1) != 1)
+                ::_exit(3);
+        });
+        (void)!::write(report[1], seen.data(), seen.size());
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(goOn[0]);
+    ::close(report[1]);
+    m_ready = ready[0];
+    m_goOn = goOn[1];
+    m_report = report[0];
+}
+
+PausingChild::~PausingChild() {
+    for (const int fd : {m_ready, m_goOn, m_report})
+        if (fd >= 0)
+            ::close(fd);
+    Reap();
+}
+
+bool PausingChild::Ready() {
+    char signal = 0;
+    return m_ready >= 0 && ::read(m_ready, &signal, 1) == 1 && signal == 'y';
+}
+
+std::string PausingChild::GoOnAndReport() {
+    (void)!::write(m_goOn, "g", 1);
+    std::string seen;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(m_report, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<size_t>(n));
+    Reap();
+    return seen;
+}
+
+void PausingChild::Reap() {
+    if (m_child <= 0)
+        return;
+    int status = 0;
+    if (::waitpid(m_child, &status, 0) == m_child && WIFEXITED(status))
+        code = WEXITSTATUS(status);
+    m_child = -1;
+}
+
+bool BecomePerson(const TestPerson& person) {
+    if (person.uid == 0)
+        return true;
+    return ::setgroups(person.groups.size(), person.groups.data()) == 0 && ::setgid(person.groups[0]) == 0 &&
+           ::setuid(person.uid) == 0;
+}
+
+int AsTestPerson(const TestPerson& person, const std::function<bool()>& action) {
+    return InChildProcess([&] {
+        if (!BecomePerson(person))
+            return kCannotArrange;
+        return action() ? 0 : 1;
+    });
+}
+
+std::string UserNameOf(uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    return entry != nullptr ? entry->pw_name : "user " + std::to_string(uid);
+}
+
+bool MakeFolderAnOutsiderMayEmpty(const std::string& folder, uid_t owner, gid_t group, uid_t outsider) {
+    ::mkdir(folder.c_str(), 0770);
+    if (::chown(folder.c_str(), owner, group) != 0 || ::chmod(folder.c_str(), 02770) != 0)
+        return false;
+    acl_t list = ::acl_from_text(("u::rwx,u:" + std::to_string(outsider) + ":rwx,g::rwx,m::rwx,o::---").c_str());
+    const bool listed = list != nullptr && ::acl_set_file(folder.c_str(), ACL_TYPE_ACCESS, list) == 0;
+    ::acl_free(list);
+    return listed;
 }

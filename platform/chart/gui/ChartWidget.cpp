@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QGraphicsLayout>
@@ -764,6 +765,12 @@ std::string EncodedPng(const QImage& image)
 }
 
 } // namespace
+
+bool ChartWidget::SavePicture(const QImage& image, const std::string& path)
+{
+    const std::string format = QFileInfo(QString::fromStdString(path)).suffix().toUpper().toStdString();
+    return !format.empty() && SaveRendered(image, path, format.c_str());
+}
 
 bool ChartWidget::SaveRendered(const QImage& image, const std::string& path, const char* format)
 {

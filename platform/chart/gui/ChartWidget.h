@@ -98,6 +98,10 @@ public:
     // A picture of width x height pixels as the contents of a PNG file, for
     // a document that embeds it without a file on disk; empty on failure.
     std::string PngPicture(int width, int height);
+    // Saves a picture of a window (any QImage) as every file of the program
+    // is saved (ReplaceFileContents), in the format its name's extension
+    // names ("BMP", "PNG", "JPG"); false when it could not be written.
+    static bool SavePicture(const QImage& image, const std::string& path);
 
     // The component's dialogs; true when the user pressed OK (and the chart
     // was changed or the picture written).

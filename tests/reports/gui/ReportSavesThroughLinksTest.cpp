@@ -74,7 +74,7 @@ TEST(ReportSaves, AWorkbookOrPdfIsNeverSavedThroughAnotherUsersFolderLink) {
                 const bool saved = book.Save(path);
                 if (saved == c.refused)
                     return 10;
-                if (c.refused && (!book.LastSaveRefusedLink() || book.LastError() != message))
+                if (c.refused && (!book.LastSaveRefused() || book.LastError() != message))
                     return 11;
                 return 0;
             }
