@@ -7,6 +7,7 @@
 #include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
+#include "base/UnitTexts.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "input/InputPageRefresh.h"
@@ -173,8 +174,22 @@ void TakeOldCasingWaterDepth(ProjectDocument& doc) {
     if (rows < 1 || table.size() < 2 || table[1].size() <= kWaterDepthCell || table[1][kWaterDepthCell].empty())
         return;
     std::string& copy = table[1][kWaterDepthCell];
-    if (IsFiniteNumeric(copy, false) == 1 && CAtof(copy) != 0.0 && CAtof(g.m_strWaterDepth) == 0.0)
+    const bool copyIsDepth = IsFiniteNumeric(copy, false) == 1 && CAtof(copy) != 0.0;
+    const double projectDepth = CAtof(g.m_strWaterDepth);
+    if (copyIsDepth && projectDepth == 0.0) {
         g.m_strWaterDepth = copy;
+    } else if (copyIsDepth && CAtof(copy) != projectDepth) {
+        // The two disagreed: the casing loads were worked under the copy and
+        // are worked under the project's water depth from now on, which moves
+        // the sea-water column outside the string. The engineer hears of it
+        // and of both figures, so that loads checked before are checked again.
+        const std::string unit = LengthUnitText(doc.m_nLengthUnit);
+        ShowMessage("Warning: the casing design held its own water depth of " + copy + " " + unit +
+                        ", and the pressure gradients " + g.m_strWaterDepth + " " + unit +
+                        ". The casing loads now use the project's one water depth, " + g.m_strWaterDepth + " " +
+                        unit + ": calculate the casing design again to see its loads under it.",
+                    kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+    }
     copy.clear();
     g.m_strCasingKickTolerance = JoinTableText(table, rows);
 }
