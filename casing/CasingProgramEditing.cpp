@@ -10,6 +10,7 @@
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/DepthConversionListing.h"
+#include "document/UnplacedDepthNote.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/CCementing.h"
@@ -254,6 +255,19 @@ void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& pro
     if (!complete) {
         grid.SetTextMatrix(r - 1, m_nColKTVolume, "");
         grid.SetTextMatrix(r - 1, m_nColKTIntensity, "");
+        // A shoe or a next depth the survey listing does not reach has no
+        // TVD: the KT volume is left blank, and the note names the depth.
+        if (m_bInterpTVD == 1)
+            for (const int row : {r - 1, r}) {
+                if (CellFilled(grid, row, m_nColTVD))
+                    continue;
+                const std::string unplaced = UnplacedDepthNote(
+                    "casing row " + std::to_string(row) + " shoe", CellNumber(grid, row, m_nColMD),
+                    prognosis.Path(), LengthUnitText(m_doc.m_nLengthUnit),
+                    "the KT volume of casing row " + std::to_string(r - 1) + " is not worked");
+                if (!unplaced.empty())
+                    m_kickNotes.push_back(unplaced);
+            }
         return;
     }
     CWellControl wellControl;

@@ -11,6 +11,7 @@
 #include "document/ChartFormat.h"
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
+#include "document/UnplacedDepthNote.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/KickIntensity.h"
 #include "input/StoredTableHeadings.h"
@@ -397,18 +398,11 @@ std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PrognosisPath&
     std::string note;
     const char* names[] = {"", "shoe", "open hole"};
     for (int row = 1; row <= 2 && row < ktDepths.Rows(); ++row) {
-        const double md = PanelNumber(ktDepths, row, 1);
-        double tvd = 0.0, inclination = 0.0;
-        if (!(md > 0.0) || path.At(md, tvd, inclination))
-            continue;
-        const std::string unit = LengthUnitText(lengthUnit);
-        double endMd = 0.0, endTvd = 0.0;
-        const std::string where =
-            path.Td(endMd, endTvd) ? " lies beyond the survey listing, which ends at " + FormatFixed(endMd, 2) + " " +
-                                         unit + " MD"
-                                   : " is not on the survey listing";
-        note += std::string(note.empty() ? "" : " ") + "The " + names[row] + "'s MD " + FormatFixed(md, 2) + " " +
-                unit + where + ": its TVD is not known, and the well-control results are not worked.";
+        const std::string unplaced = UnplacedDepthNote(names[row], PanelNumber(ktDepths, row, 1), path,
+                                                       LengthUnitText(lengthUnit),
+                                                       "the well-control results are not worked");
+        if (!unplaced.empty())
+            note += std::string(note.empty() ? "" : " ") + unplaced;
     }
     return note;
 }

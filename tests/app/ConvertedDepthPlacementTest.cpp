@@ -317,6 +317,17 @@ TEST(ConvertedDepthPlacement, AnOpenHoleBelowTheListingIsNamedAndNothingShowsZer
     for (const std::string* result :
          {&panel.m_strKillMudWeight, &panel.m_strIcp, &panel.m_strFcp, &panel.m_strRiserMargin})
         EXPECT_EQ(*result, "");
+
+    // The casing program leaves the shoe's KT blank for the same reason and
+    // says so.
+    Casing program(*doc);
+    program.OnInitDialog();
+    program.OnAfterEditCasingProgram(2, Casing::m_nColMW);
+    EXPECT_EQ(program.m_gridCasingProgram.TextMatrix(2, Casing::m_nColTVD), "");
+    EXPECT_EQ(program.m_gridCasingProgram.TextMatrix(1, Casing::m_nColKTVolume), "");
+    EXPECT_EQ(program.m_strKickNote, "The casing row 2 shoe's MD 12010.00 ft lies beyond the survey listing, which "
+                                     "ends at 12000.00 ft MD: its TVD is not known, and the KT volume of casing row 1 "
+                                     "is not worked.");
 }
 
 namespace {
