@@ -633,7 +633,7 @@ TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
         }
         const std::string seen = ReportFromChildProcess(
             [&]() -> std::string {
-                if (!Become(kOwner))
+                if (!BecomePerson(kOwner))
                     ::_exit(kCannotArrange);
                 ScriptedUserInterface ui([](const std::string&) {});
                 std::string text;
