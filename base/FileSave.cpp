@@ -9,6 +9,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <acl/libacl.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -265,6 +267,65 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
     return written ? SaveStep::Done : SaveStep::Failed;
 }
 
+// Whether what stands on the way to `path` now can only be the doing of the
+// user running or of root: every folder from the root down to the file's
+// folder is the user's or root's and lets no one else rename or replace its
+// entries (NoOneElseMovesEntries), and no step is a link or "..". A folder
+// another user made under a name the user freed (in a sticky /tmp, say) is
+// hers, and fails the first test.
+bool FileSaveOnlyUsersOwnWay(const std::string& path) {
+    std::string absolute = path;
+    if (absolute.empty())
+        return false;
+    if (absolute[0] != '/') {
+        char here[4096];
+        if (getcwd(here, sizeof here) == nullptr)
+            return false;
+        absolute = std::string(here) + "/" + absolute;
+    }
+    const size_t last = absolute.rfind('/');
+    std::vector<std::string> steps;
+    for (size_t from = 1; from <= last;) {
+        const size_t end = absolute.find('/', from);
+        const std::string step = absolute.substr(from, (end == std::string::npos ? last : end) - from);
+        if (step == "..")
+            return false;
+        if (!step.empty() && step != ".")
+            steps.push_back(step);
+        if (end == std::string::npos || end >= last)
+            break;
+        from = end + 1;
+    }
+    int folder = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (size_t i = 0; folder >= 0; ++i) {
+        if (!NoOneElseMovesEntries(folder)) {
+            close(folder);
+            return false;
+        }
+        if (i == steps.size()) {
+            close(folder);
+            return true;
+        }
+        const int next = openat(folder, steps[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        close(folder);
+        folder = next;
+    }
+    return false;
+}
+
+// Whether the user running is in group `group` (as the primary group or
+// one of the others).
+bool FileSaveInGroup(gid_t group) {
+    if (group == getegid())
+        return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
 // Whether `found` (nullptr: nothing under the name) is the file `opened`.
 bool FileSaveIsOpened(const struct stat* found, const OpenedFileIdentity& opened) {
     return found != nullptr && S_ISREG(found->st_mode) && found->st_dev == opened.device &&
@@ -335,7 +396,16 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // for the path: the file it wrote or read there first.
     if (held == nullptr && what == ReplaceTarget::FileNamed) {
         bool saved = false;
-        WithKeptHeldFile(path, [&](HeldFile& kept) { saved = ReplaceFileFromChunks(path, produce, what, &kept); });
+        WithKeptHeldFile(path, [&](HeldFile& kept) {
+            saved = ReplaceFileFromChunks(path, produce, what, &kept);
+            // Where no one but the user and root can have made what stands
+            // on the way now (a reports folder the user emptied and made
+            // again), the change is the user's own: the path is held afresh.
+            if (!saved && tLastReplace.replaced && kept.Holds() && FileSaveOnlyUsersOwnWay(path)) {
+                kept.Release();
+                saved = ReplaceFileFromChunks(path, produce, what, &kept);
+            }
+        });
         return saved;
     }
     tLastReplace = {};
@@ -390,10 +460,12 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // may write in (one put in the place of the project's folder, say): its
     // owner may read what is saved there, and anyone who may write in it
     // may replace or remove it. Saved there only when the user says so. A
-    // folder of root's is the system's, made for those it lets write there.
+    // folder of root's is the system's, made for those it lets write there;
+    // a colleague's folder that only their group writes, a group the user
+    // is in, is the team's own folder, where the team saves every day.
     struct stat place {};
     if (save && !known && fstat(folder, &place) == 0 && place.st_uid != geteuid() && place.st_uid != 0 &&
-        (place.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ((place.st_mode & S_IWOTH) != 0 || ((place.st_mode & S_IWGRP) != 0 && !FileSaveInGroup(place.st_gid)))) {
         std::string folderPath = reached.folderPath;
         if (folderPath.size() > 1 && folderPath.back() == '/')
             folderPath.pop_back();

@@ -257,7 +257,7 @@ void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& pro
         grid.SetTextMatrix(r - 1, m_nColKTIntensity, "");
         // A shoe or a next depth the survey listing does not reach has no
         // TVD: the KT volume is left blank, and the note names the depth.
-        if (m_bInterpTVD == 1)
+        if (m_bInterpTVD == 1 && CellFilled(grid, r, m_nColMD))
             for (const int row : {r - 1, r}) {
                 if (CellFilled(grid, row, m_nColTVD))
                     continue;

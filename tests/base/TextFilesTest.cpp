@@ -1173,3 +1173,24 @@ TEST(TextFiles, ReadersHoldUpNoSaveAndAWritersLockIsNamed) {
         << "a member's save, which writes into the file";
     EXPECT_EQ(ReadWholeFile(shared), "the owner's project\n");
 }
+
+// A file the program writes again is held from its first write. Where the
+// folder under its path is made again by no one but the user (a reports
+// folder emptied and made anew, in a folder only the user and root may
+// change), the next write goes to the new folder; where someone else may
+// have put the folder there, the write is refused (the shared-folder tests
+// of the input files show that side).
+TEST(TextFiles, AFolderTheUserMadeAgainIsWrittenInAgain) {
+    ScratchFolder scratch;
+    ASSERT_EQ(::chmod(scratch.Path().c_str(), 0700), 0);
+    const std::string reports = scratch.File("reports");
+    const std::string path = reports + "/table.txt";
+    ASSERT_TRUE(std::filesystem::create_directory(reports));
+    ASSERT_TRUE(WriteTabbedFile({{"", ""}, {"", "first"}}, path));
+    std::filesystem::remove_all(reports);
+    ASSERT_TRUE(std::filesystem::create_directory(reports));
+    ASSERT_TRUE(WriteTabbedFile({{"", ""}, {"", "second"}}, path));
+    const std::string written = ReadWholeFile(path);
+    EXPECT_NE(written.find("second"), std::string::npos) << written;
+    EXPECT_EQ(written.find("first"), std::string::npos) << written;
+}
