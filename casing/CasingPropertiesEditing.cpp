@@ -272,7 +272,7 @@ void CasingProgramModel::PastePropertyRows() {
     // A pasted section brings its yield with its grade: the Yield cell takes
     // it whatever its shade, and the grade's yield replaces it below unless
     // the grade is the user-defined one.
-    options.rule = [this, &grid](int r, int c, std::string& text, bool readOnly) {
+    options.rule = [&grid](int r, int c, std::string& text, bool readOnly) {
         if (c == m_nColYield)
             return std::string();
         return GridPasteStandardRule(grid, r, c, text, readOnly);
