@@ -7,6 +7,7 @@
 #include "document/ProjectDocument.h"
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/WellControlPanel.h"
+#include "tests/app/TwoStringCasingProgram.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -25,27 +26,8 @@ namespace {
 std::unique_ptr<CasingProgramModel> OpenAndCalculate(ProjectDocument& doc) {
     auto program = std::make_unique<CasingProgramModel>(doc);
     program->OnInitDialog();
-    GridModel& grid = program->m_gridCasingProgram;
-    grid.SetRows(3);
-    const char* rows[2][5] = {{"12.25", "9.625", "8.0", "6000", "9.0"}, {"8.5", "7", "6.75", "10000", "10.0"}};
-    for (int r = 1; r <= 2; ++r) {
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColHoleID, rows[r - 1][0]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColCsgOD, rows[r - 1][1]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColBhaOD, rows[r - 1][2]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColMD, rows[r - 1][3]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColMW, rows[r - 1][4]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColType, "0");
-    }
-    program->OnAfterEditCasingProgram(2, CasingProgramModel::m_nColMW);
-    program->OnCurrentStringChange(2, 1);
-    grid.Select(1, 1);
-    GridModel& props = program->m_gridCasingProperties;
-    props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColPropOD, "9.625");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColPropID, "8.681");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColWeight, "47");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColPropMD, "6000");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColYield, "80000");
+    TypeCasingStrings(*program, {{"12.25", "9.625", "8.0", "6000", "9.0"}, {"8.5", "7", "6.75", "10000", "10.0"}});
+    TypeNineFiveEighthsSection(*program);
     GridModel& loads = program->m_gridLoadData;
     loads.SetTextMatrix(CasingProgramModel::m_nRowKickVolume, 1, "50");
     loads.SetTextMatrix(CasingProgramModel::m_nRowKickIntensity, 1, "0.5");

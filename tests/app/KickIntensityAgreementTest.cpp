@@ -12,6 +12,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/casing/InternalProfiles.h"
 #include "hydraulics/PressureGradients.h"
+#include "tests/app/TwoStringCasingProgram.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -90,32 +91,14 @@ OneKick WorkOneKick(double mud, const char* tdMd, const std::string& poreTable, 
     // hole below drilled with the panel's mud.
     CasingProgramModel program(doc);
     program.OnInitDialog();
-    GridModel& grid = program.m_gridCasingProgram;
-    grid.SetRows(3);
-    const char* rows[2][5] = {{"12.25", "9.625", "8.0", "6000", "9.0"}, {"8.5", "7", "6.75", tdMd, mudText.c_str()}};
-    for (int r = 1; r <= 2; ++r) {
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColHoleID, rows[r - 1][0]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColCsgOD, rows[r - 1][1]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColBhaOD, rows[r - 1][2]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColMD, rows[r - 1][3]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColMW, rows[r - 1][4]);
-        grid.SetTextMatrix(r, CasingProgramModel::m_nColType, "0");
-    }
-    program.OnAfterEditCasingProgram(2, CasingProgramModel::m_nColMW);
+    const GridModel& grid = program.m_gridCasingProgram;
+    TypeCasingStrings(program, {{"12.25", "9.625", "8.0", "6000", "9.0"}, {"8.5", "7", "6.75", tdMd, mudText.c_str()}});
     kick.programKt = grid.TextMatrix(1, CasingProgramModel::m_nColKTVolume);
     kick.programNote = program.m_strKickNote;
 
     // The casing loads of the 9 5/8 in string: the gas kick below its
     // shoe, taken where the formation presses hardest.
-    program.OnCurrentStringChange(2, 1);
-    grid.Select(1, 1);
-    GridModel& props = program.m_gridCasingProperties;
-    props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColPropOD, "9.625");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColPropID, "8.681");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColWeight, "47");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColPropMD, "6000");
-    props.SetTextMatrix(1, CasingProgramModel::m_nColYield, "80000");
+    TypeNineFiveEighthsSection(program);
     GridModel& loads = program.m_gridLoadData;
     loads.SetTextMatrix(CasingProgramModel::m_nRowKickVolume, 1, "50");
     loads.SetTextMatrix(CasingProgramModel::m_nRowKickIntensity, 1, "0.5");
