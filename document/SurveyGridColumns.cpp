@@ -1,6 +1,7 @@
 #include "document/SurveyGridColumns.h"
 
 #include "document/SurveysPageData.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "platform/grid/GridModel.h"
 
 #include <array>
@@ -17,12 +18,13 @@ std::string SurveyLengthLabel(int lengthUnit) {
 
 std::string SurveyRateBaseLabel(int lengthUnit) { return lengthUnit == 1 || lengthUnit == 2 ? "100" : "30"; }
 
-void WriteSurveyListingHeadings(GridModel& grid, int listing, int lengthUnit) {
+void WriteSurveyListingHeadings(GridModel& grid, int listing, int lengthUnit, int magUnit) {
     const std::string u = SurveyLengthLabel(lengthUnit);
+    const std::string m = " " + MagnetometerUnitLabel(magUnit);
     const std::string n = SurveyRateBaseLabel(lengthUnit);
     if (listing == kRawSurveysListing) {
         const std::array<std::string, 28> headings{
-            "MD " + u, "GX",    "GY",      "GZ",         "HX",        "HY",      "HZ",
+            "MD " + u, "GX",    "GY",      "GZ",         "HX" + m,    "HY" + m,  "HZ" + m,
             "Inc",     "Azi",   "Inc SAG", "Azi SCC",    "HL SCC",    "Dip SCC", "HL",
             "GT",      "Dip",   "HSTF",    "Delta Inc",  "Delta Azi", "TVD " + u, "NS " + u,
             "EW " + u, "VS " + u, "TF",    "DLS deg/" + n, "BR deg/" + n, "TR deg/" + n, "CL " + u};

@@ -30,7 +30,9 @@ std::string SurveyRateBaseLabel(int lengthUnit);
 // last column keep their headings (they are hidden). The one wording of the
 // headings: a new page, a listing switch, a reopened project and a length-unit
 // command all show these.
-void WriteSurveyListingHeadings(GridModel& grid, int listing, int lengthUnit);
+// The raw listing's magnetometer headings name the unit of Units > Magnetics
+// (`magUnit`): "HX (nT)".
+void WriteSurveyListingHeadings(GridModel& grid, int listing, int lengthUnit, int magUnit);
 
 // MD, inclination and azimuth all hold text.
 bool IsSurveyRowCompleteForWellpath(const GridModel& grid, int row, int listing);

@@ -27,7 +27,7 @@ void SurveysPageData::SetInitialState() {
         grid.SetCellForeColorAt(1, c, kGridDefaultColor);
         grid.SetColHidden(c, c > 12);
     }
-    WriteSurveyListingHeadings(grid, kActualSurveysListing, 1);
+    WriteSurveyListingHeadings(grid, kActualSurveysListing, 1, 1);
     grid.SetTextMatrix(1, 0, "1");
     for (int c = 8; c < kSurveyGridColumns; ++c) grid.SetCellBackColorAt(1, c, kGridReadOnlyColor);
     for (int c = 4; c <= 7; ++c) grid.SetTextMatrix(1, c, "0.00");

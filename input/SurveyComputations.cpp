@@ -130,6 +130,14 @@ void SurveyComputations::ApplyQcLimitsToRow(int row) {
         m_grid.SetCellBackColorAt(row, c, outside ? kSurveyQcFailBackColor : kGridReadOnlyColor);
         m_grid.SetCellForeColorAt(row, c, outside ? kSurveyQcFailTextColor : kGridDefaultColor);
     }
+    // Magnetometer readings whose total field no earth field has are read in
+    // another unit than the one chosen.
+    const bool outOfRange =
+        sensorsComplete && MagnetometerReadingsOutsideEarthField(CAtof(m_grid.TextMatrix(row, 5)),
+                                                                 CAtof(m_grid.TextMatrix(row, 6)),
+                                                                 CAtof(m_grid.TextMatrix(row, 7)), m_doc.m_nMagUnit);
+    for (int c = 5; c <= 7; ++c)
+        m_grid.SetCellBackColorAt(row, c, outOfRange ? kMagnetometerRangeColor : kGridDefaultColor);
     for (int c = 10; c <= 11; ++c) {
         m_grid.SetCellBackColorAt(row, c, kSurveyCorrectionColor);
         m_grid.SetCellForeColorAt(row, c, kGridDefaultColor);

@@ -67,7 +67,7 @@ void SurveysPageRules::OnListingChange(int selection) {
 void SurveysPageRules::FillGridFromListing(int listing) {
     ClearGridToOneRow();
     ShowListingColumns();
-    WriteSurveyListingHeadings(m_grid, listing, m_doc.m_nLengthUnit);
+    WriteSurveyListingHeadings(m_grid, listing, m_doc.m_nLengthUnit, m_doc.m_nMagUnit);
     m_page.m_nCurrentListing = listing;
     const SurveyTable& table = listing == kWellPlanListing  ? m_page.m_wellPlan
                                : listing == kRawSurveysListing ? m_page.m_rawSurveys
@@ -176,6 +176,11 @@ void SurveysPageRules::ShadeReadOnlyColumns() {
 void SurveysPageRules::ShowListingColumns() {
     const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
     for (int c = m_page.m_nLastSurveyColumn + 1; c <= m_page.m_nLastRawColumn; ++c) m_grid.SetColHidden(c, !raw);
+    // A scroll or a current cell kept from the raw listing's columns beyond
+    // the others would show none of the listing's columns, and a paste would
+    // land in hidden cells: the listing then opens at its first column.
+    if (m_grid.ColHidden(m_grid.LeftCol())) m_grid.SetLeftCol(m_grid.FixedCols());
+    if (m_grid.ColHidden(m_grid.Col())) m_grid.Select(m_grid.Row(), m_grid.FixedCols());
 }
 
 void SurveysPageRules::ClearGridToOneRow() {
@@ -274,6 +279,9 @@ bool SurveysPageRules::OnGridBeforeEdit(int row, int col) const {
 }
 
 void SurveysPageRules::OnGridAfterEdit(int row, int col) {
+    // A tie-on without a position is told of when the first station below it
+    // is first worked out, not at every later edit.
+    const bool firstCourseBefore = m_grid.Rows() > 2 && !m_grid.TextMatrix(2, 20).empty();
     // A value no station has is told; a text that is no number just goes.
     std::string typed;
     const std::string why = ValidateInputCell(row, col, &typed);
@@ -306,6 +314,7 @@ void SurveysPageRules::OnGridAfterEdit(int row, int col) {
     }
     if (raw) SurveyRulesSetLook(m_grid, 1, 8, 9, kGridDefaultColor);
     MarkChanged();
+    if (!firstCourseBefore) TellOfRawTieOnWithoutPosition();
     // The well-geometry TVDs follow the surveys.
     StoreGridToListing();
     const DrillStringPageData& firstPage = m_doc.m_drillStringPage;
@@ -397,6 +406,7 @@ void SurveysPageRules::PasteAtCurrentCell() {
             text = number;
         return why;
     };
+    const bool firstCourseBefore = m_grid.Rows() > 2 && !m_grid.TextMatrix(2, 20).empty();
     GridPasteReport report = GridPasteTable(m_grid, options);
     SurveyComputations computations(m_doc);
     const int last = m_grid.Rows() - 1;
@@ -415,6 +425,23 @@ void SurveysPageRules::PasteAtCurrentCell() {
     MarkChanged();
     if (const std::string message = GridPasteLeftOutMessage(m_grid, report); !message.empty())
         ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+    if (!firstCourseBefore) TellOfRawTieOnWithoutPosition();
+}
+
+void SurveysPageRules::TellOfRawTieOnWithoutPosition() const {
+    // A raw listing is positioned from its tie-on's TVD, NS and EW, which
+    // read 0.00 when left empty. A tie-on below the surface at TVD, NS and EW
+    // 0 puts the first station's TVD near 0 thousands of feet down: meant
+    // for a listing counted from its tie-on, a slip otherwise; said, either way.
+    if (m_page.m_nListingSelection != kRawSurveysListing || m_grid.Rows() < 3) return;
+    const double tieOnMd = CAtof(m_grid.TextMatrix(1, 1));
+    if (tieOnMd <= 0.0 || m_grid.TextMatrix(2, 20).empty()) return;
+    for (int c = 20; c <= 22; ++c)
+        if (CAtof(m_grid.TextMatrix(1, c)) != 0.0) return;
+    ShowMessage("Warning: The raw surveys' tie-on (line 1, MD " + FormatFixed(tieOnMd, 2) +
+                    ") has no position: the stations below it are positioned from TVD 0.00, NS 0.00 and EW 0.00 "
+                    "there. Type the tie-on's TVD, NS and EW on line 1 unless the listing is meant to start from 0.",
+                kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 bool SurveysPageRules::UndoPaste() {
@@ -495,6 +522,7 @@ void SurveysPageRules::OnMultiStationAnalysis() {
 
 void SurveysPageRules::AfterSensorSettingsChange() {
     if (m_page.m_nListingSelection != kRawSurveysListing) return;
+    WriteSurveyListingHeadings(m_grid, kRawSurveysListing, m_doc.m_nLengthUnit, m_doc.m_nMagUnit);
     SurveyComputations computations(m_doc);
     const int last = m_grid.Rows() - 1;
     computations.CalcRawSurveyRows(1, last);

@@ -152,6 +152,11 @@ private:
     // does and stores it back; the listing becomes the one chosen.
     void RebuildListing(int listing, bool cleanInputs);
     void PasteAtCurrentCell();
+    // "Warning: The raw surveys' tie-on ..." when the raw listing below a
+    // tie-on under the surface is positioned from TVD, NS and EW 0 there
+    // (the tie-on's position left empty reads 0.00). The callers tell it when
+    // an edit or a paste first works out the station below the tie-on.
+    void TellOfRawTieOnWithoutPosition() const;
     // The grid as it was before the last paste; false when there is none to take back.
     bool UndoPaste();
     void RecalculateAfterRowCommand();

@@ -167,7 +167,7 @@ void OnUnitsLength(ProjectDocument& d, int code) {
 
     // The survey grid's headings: those of the listing it shows, worded as a
     // listing switch or a reopened project words them.
-    WriteSurveyListingHeadings(p2.m_surveyGrid, p2.m_nListingSelection, code);
+    WriteSurveyListingHeadings(p2.m_surveyGrid, p2.m_nListingSelection, code, d.m_nMagUnit);
     p2.m_strSurveyOffsetUnit = "(" + u + ")";
     p2.m_nDoglegLength = metres ? 30 : 100;
     if (p3.m_bUserSideForceLength == 0)

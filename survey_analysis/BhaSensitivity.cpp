@@ -305,12 +305,15 @@ void BhaSensitivityAnalysis::Calculate() {
                 // two neighbouring values is the solver settling on the
                 // mirrored shape: it keeps the sign of the sequence. A top
                 // stabiliser sweep may really turn a build assembly into a
-                // drop assembly.
+                // drop assembly. The sliding rate is the motor's own yield
+                // plus the rotary rate: only its rotary part turns with it.
                 if (k >= 1 && index != kSensTopStab && ((r1 < 0.0 && previous > 0.0) || (r1 > 0.0 && previous < 0.0)) &&
                     std::fabs(r1 - previous) > 3.0) {
                     const double sign = SignOf(previous);
-                    r1 = std::fabs(r1) * sign;
-                    r2 = std::fabs(r2) * sign;
+                    const double rotary = std::fabs(r1) * sign;
+                    if (r2 != 0.0)
+                        r2 += rotary - r1;
+                    r1 = rotary;
                     r3 = std::fabs(r3) * sign;
                 }
                 previous = r1;

@@ -7,6 +7,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyCorrections.h"
+#include "engines/surveys/WellpathRow.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
@@ -462,6 +463,13 @@ void MultiStationAnalysis::ColourQcCells() {
     enum class Look { Plain, Orange, Red };
     for (int r = 1; r < grid.Rows(); ++r) {
         const bool sensors = MsaSensorsComplete(grid, r);
+        // Readings in another unit than the one chosen, as the surveys page marks them.
+        const bool magnetometerOutOfRange =
+            sensors && MagnetometerReadingsOutsideEarthField(CAtof(grid.TextMatrix(r, kMsaHx)),
+                                                             CAtof(grid.TextMatrix(r, kMsaHy)),
+                                                             CAtof(grid.TextMatrix(r, kMsaHz)), m_doc.m_nMagUnit);
+        for (int c = kMsaHx; c <= kMsaHz; ++c)
+            grid.SetCellBackColorAt(r, c, magnetometerOutOfRange ? kMagnetometerRangeColor : kGridReadOnlyColor);
         for (int c = kMsaUncorAzi; c <= kMsaCorrGt; ++c) {
             Look look = Look::Plain;
             const std::string& text = grid.TextMatrix(r, c);
@@ -516,36 +524,65 @@ void MultiStationAnalysis::ColourQcCells() {
 
 void MultiStationAnalysis::RecalculatePositions() {
     GridModel& grid = m_stationGrid;
-    const double vsAzimuth = CAtof(m_strVsAzimuth);
-    const double vsNorth = CAtof(m_strVsOriginNS), vsEast = CAtof(m_strVsOriginEW);
+    if (grid.Rows() < 2)
+        return;
     const int method = m_doc.m_nSurveyMethod;
     const int perLength = m_doc.m_surveysPage.m_nDoglegLength;
+    const WellpathSection section =
+        WellpathSectionOf(CAtof(m_strVsAzimuth), CAtof(m_strVsOriginNS), CAtof(m_strVsOriginEW));
     const int azimuthColumn = m_nAzimuthSource == 1 ? kMsaSccAzi : m_nAzimuthSource == 2 ? kMsaUncorAzi : kMsaCorrAzi;
     const bool sagCorrected = m_nInclinationSource == 1;
     const int inclinationColumn = sagCorrected ? kMsaSagInc : kMsaUncorInc;
     const double minSagInclination = CAtof(m_strSagCorrMinInc);
-    CSurveys surveys;
-    for (int r = 2; r < grid.Rows(); ++r) {
+    if (grid.Rows() > 2) {
+        // Every azimuth source needs a tie-on value.
+        const std::string& tieOn = grid.TextMatrix(1, kMsaUncorAzi);
+        if (grid.TextMatrix(1, kMsaSccAzi).empty())
+            grid.SetTextMatrix(1, kMsaSccAzi, tieOn);
+        if (grid.TextMatrix(1, kMsaCorrAzi).empty())
+            grid.SetTextMatrix(1, kMsaCorrAzi, tieOn);
+    }
+    // Each station's own inclination and azimuth, by the chosen sources: a
+    // course joins two stations as each of them was measured.
+    auto stationOf = [&](int r) {
         int inclination = inclinationColumn;
         if (grid.TextMatrix(r, inclination).empty())
             inclination = sagCorrected ? kMsaUncorInc : kMsaSagInc;
         if (minSagInclination > CAtof(grid.TextMatrix(r, kMsaUncorInc)))
             inclination = kMsaUncorInc;
         const int azimuth = grid.TextMatrix(r, azimuthColumn).empty() ? kMsaUncorAzi : azimuthColumn;
-        if (r == 2) {
-            // Every azimuth source needs a tie-on value.
-            const std::string& tieOn = grid.TextMatrix(1, kMsaUncorAzi);
-            if (grid.TextMatrix(1, kMsaSccAzi).empty())
-                grid.SetTextMatrix(1, kMsaSccAzi, tieOn);
-            if (grid.TextMatrix(1, kMsaCorrAzi).empty())
-                grid.SetTextMatrix(1, kMsaCorrAzi, tieOn);
+        return WellpathStationOf(CAtof(grid.TextMatrix(r, kMsaMd)), CAtof(grid.TextMatrix(r, inclination)),
+                                 CAtof(grid.TextMatrix(r, azimuth)));
+    };
+    // The wellpath runs from the tie-on (row 1) through the stations kept.
+    // A station left out has no survey of the path: the course after it runs
+    // from the last station kept, and its own row shows no position (a
+    // course taken from its empty corrected cells would start from azimuth 0
+    // and put a dogleg of tens of degrees where the well hardly turns).
+    WellpathStation upper = stationOf(1);
+    double tvd = CAtof(grid.TextMatrix(1, kMsaTvd));
+    double north = CAtof(grid.TextMatrix(1, kMsaNorth));
+    double east = CAtof(grid.TextMatrix(1, kMsaEast));
+    for (int r = 2; r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, kMsaInclude) == "0") {
+            for (int c = kMsaTvd; c <= kMsaLastColumn; ++c)
+                grid.SetTextMatrix(r, c, std::string());
+            continue;
         }
-        surveys.CalcMsaWellpathRow(&vsAzimuth, &vsNorth, &vsEast, &perLength, grid, &method, &r, azimuth,
-                                   inclination);
+        const WellpathStation lower = stationOf(r);
+        const WellpathRowResult out = ComputeWellpathCourse(upper, lower, tvd, north, east, method, perLength, section);
+        const double cells[] = {out.tvd,       out.north,           out.east,
+                                out.verticalSection, out.toolFace, out.doglegSeverity,
+                                out.buildRate, out.turnRate,        out.courseLength};
+        for (int c = kMsaTvd; c <= kMsaLastColumn; ++c) {
+            const double value = cells[c - kMsaTvd];
+            grid.SetTextMatrix(r, c, FormatFixed(std::isfinite(value) ? value : 0.0, 3));
+        }
+        upper = lower;
+        tvd = out.tvd;
+        north = out.north;
+        east = out.east;
     }
-    for (int r = 2; r < grid.Rows(); ++r)
-        for (int c = kMsaTvd; c <= kMsaLastColumn; ++c)
-            grid.SetTextMatrix(r, c, FormatFixed(CAtof(grid.TextMatrix(r, c)), 3));
     grid.AutoSize(kMsaTvd, kMsaLastColumn);
 }
 
@@ -574,7 +611,11 @@ void MultiStationAnalysis::BuildStationLists(std::vector<SurveyStation>& uncorre
         const bool rawInclinationTaken =
             grid.TextMatrix(r, kMsaSagInc).empty() || minSagInclination > rawInclination;
         fixed[kStationInclination] = rawInclinationTaken ? rawInclination : CAtof(grid.TextMatrix(r, kMsaSagInc));
-        fixed[kStationAzimuth] = CAtof(grid.TextMatrix(r, azimuthColumn));
+        // A station without a corrected azimuth (none worked out yet) keeps
+        // its raw one, as the grid's positions do; read as 0 it would turn
+        // the corrected path north.
+        const int azimuth = grid.TextMatrix(r, azimuthColumn).empty() ? kMsaUncorAzi : azimuthColumn;
+        fixed[kStationAzimuth] = CAtof(grid.TextMatrix(r, azimuth));
         if (r == 1) {
             for (SurveyStation* s : {&raw, &fixed}) {
                 (*s)[kStationTvd] = CAtof(grid.TextMatrix(1, kMsaTvd));

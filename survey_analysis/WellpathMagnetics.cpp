@@ -157,7 +157,7 @@ MagneticsPanel MagneticsResultsState::Panel() const {
             "L" + FormatInt(i + 1) + "=" + FormatFixed(m_results.distances[static_cast<size_t>(i)], 2) + length;
     for (int i = 0; i < 4; ++i)
         panel.poles[static_cast<size_t>(i)] =
-            "P" + FormatInt(i + 1) + "=" + FormatFixed(m_results.poles[static_cast<size_t>(i)], 2) + "(mWb)";
+            "P" + FormatInt(i + 1) + "=" + FormatFixed(m_results.poles[static_cast<size_t>(i)], 2) + "(uWb)";
     const int type = m_results.calcType;
     panel.picture = type >= 1 && type <= 4 ? type : 1;
     panel.distanceShown.fill(true);

@@ -19,7 +19,8 @@ class ProjectDocument;
 
 // The magnetic-spacing results file read back: the station table (row 0 the
 // headings, 50 texts a row), the distances L1 to L7 between the sensor and the
-// poles (length unit), the pole strengths P1 to P4 (mWb), the reference dip
+// poles (length unit), the pole strengths P1 to P4 (microweber: a steel
+// collar's pole is some hundreds of uWb), the reference dip
 // and total field and the configuration type (1 to 4).
 struct MagSpacingResults {
     TextRows table;

@@ -90,3 +90,41 @@ std::string MagSpacingResultsText(const MagneticInterferenceResult& result, doub
     text += "Calc Type\t" + FormatInt(g.type) + "\t\r\n";
     return text;
 }
+
+std::string MagnetometerUnitLabel(int magUnit) {
+    switch (magUnit) {
+    case 2:
+        return "(uT)";
+    case 3:
+    case 4:
+        return "(nT)";
+    case 5:
+    case 6:
+        return "(Gs)";
+    default:
+        return "(mV)";
+    }
+}
+
+double MicroteslaPerMagnetometerReading(int magUnit) {
+    switch (magUnit) {
+    case 2:
+        return 1.0;
+    case 3:
+    case 4:
+        return 0.001;
+    default:
+        return 100.0;
+    }
+}
+
+bool MagnetometerReadingsOutsideEarthField(double hx, double hy, double hz, int magUnit) {
+    const double field = std::hypot(hx, hy, hz) * MicroteslaPerMagnetometerReading(magUnit);
+    return !(field >= 10.0 && field <= 100.0);
+}
+
+std::string MagnetometerRangeNote(int magUnit) {
+    return "HX, HY and HZ are read in " + MagnetometerUnitLabel(magUnit).substr(1, 2) +
+           " (Units > Magnetics). Violet: the station's three readings make a total field outside 10 to 100 uT "
+           "in that unit, where no earth field lies: the tool reads in another unit than the one chosen.";
+}

@@ -65,6 +65,27 @@ std::string MagSpacingResultsText(const MagneticInterferenceResult& result, doub
 bool ShortCollarIllConditioned(double inclination, double magneticAzimuth);
 inline constexpr unsigned int kShortCollarIllConditionedColor = 0x00FFFF;
 
+// The unit of the magnetometer readings of a raw listing, by the code of
+// Units > Magnetics (1 Geolink / Tensor mV, 2 SSP / SUCOP uT, 3 nT, 4 nT
+// without X/Y inversion, 5 EVO / Applied Physics, 6 Vertex), as the grid
+// headings name it: "(mV)", "(uT)", "(nT)" or "(Gs)" (gauss, the 100 uT the
+// EVO and Vertex readings count in). Any other code reads as code 1.
+std::string MagnetometerUnitLabel(int magUnit);
+// Microtesla in one reading of that unit: 100 for the mV and gauss tools
+// (the earth's field reads about 0.5), 1 for uT, 0.001 for nT.
+double MicroteslaPerMagnetometerReading(int magUnit);
+// True when three magnetometer readings of a station, taken in that unit,
+// make a total field outside 10 to 100 uT. The earth's field lies between
+// about 22 and 67 uT everywhere at the surface (IGRF and WMM models), and
+// the string's steel moves a reading by a few uT; a total field beyond the
+// band is readings in another unit than the one chosen (nT read as mV make
+// a field of millions of uT and turn every azimuth).
+bool MagnetometerReadingsOutsideEarthField(double hx, double hy, double hz, int magUnit);
+// What the mark on such readings means, for the grids' tool tips.
+std::string MagnetometerRangeNote(int magUnit);
+// Back colour of readings outside the band (0x00BBGGRR, light violet).
+inline constexpr unsigned int kMagnetometerRangeColor = 0xF0B4FF;
+
 // A search range of the multi-station analysis.
 struct MsaSearchRange {
     double start = 0.0, stop = 0.0, step = 0.0;

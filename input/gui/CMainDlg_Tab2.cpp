@@ -4,6 +4,8 @@
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/TortuosityCommand.h"
 #include "document/SurveysPageData.h"
+#include "engines/surveys/CSurveys.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/UserInterface.h"
@@ -271,6 +273,12 @@ void CMainDlg_Tab2::RefreshFromDocument() {
     }
     m_surveyOffsetUnitLabel->setText(QString::fromStdString(page.m_strSurveyOffsetUnit));
     m_listingCombo->setCurrentIndex(page.m_nListingSelection);
+    // The raw listing's magnetometer headings say what their unit is and what
+    // a reading marked out of its range means.
+    const bool raw = page.m_nListingSelection == kRawSurveysListing;
+    const QString magnetometerNote =
+        raw ? QString::fromStdString(MagnetometerRangeNote(m_doc.m_nMagUnit)) : QString();
+    for (int c = 5; c <= 7; ++c) m_surveyGridWidget->SetColumnToolTip(c, magnetometerNote);
     m_northRefCombo->setCurrentIndex(page.m_nNorthRefSelection);
     m_sagCalcTypeCombo->setCurrentIndex(page.m_nSagCalcTypeSelection);
     m_inclinationSourceCombo->setCurrentIndex(page.m_nInclinationSourceSelection);

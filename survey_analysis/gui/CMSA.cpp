@@ -2,6 +2,7 @@
 
 #include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "platform/ui/gui/WaitCursor.h"
@@ -217,6 +218,9 @@ void CMSA::BuildLayout() {
     m_stationGrid->setObjectName("stationGrid");
     m_stationGrid->setToolTip("A yellow Azi SCC marks a station near horizontal magnetic east-west, "
                               "where the short-collar correction is ill-conditioned");
+    const QString magnetometerNote = QString::fromStdString(MagnetometerRangeNote(m_state.Document().m_nMagUnit));
+    for (int c = kMsaHx; c <= kMsaHz; ++c)
+        m_stationGrid->SetColumnToolTip(c, magnetometerNote);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -67,7 +67,7 @@ CNMSpacingResults::CNMSpacingResults(MagneticsResultsState& state, QWidget* pare
     m_override->setObjectName("overridePole");
     poles->addWidget(m_override, 0, 0, 1, 4);
     for (int i = 0; i < 4; ++i) {
-        auto* caption = new QLabel(QString("P%1 (mWb)").arg(i + 1), m_panel);
+        auto* caption = new QLabel(QString("P%1 (uWb)").arg(i + 1), m_panel);
         auto* edit = new QLineEdit(m_panel);
         edit->setObjectName(QString("poleEdit%1").arg(i + 1));
         edit->setMaximumWidth(90);

@@ -253,8 +253,15 @@ protected:
     void SetUp() override {
         rules.OnListingChange(kRawSurveysListing);
         TypeRaw(1, {"1000", "0.05", "0.02", "0.998", "0.20", "-0.10", "0.45"});
+        // The tie-on at 1,000 ft keeps its position 0: said when the second
+        // station is first worked out.
+        ui.ExpectMessage(kRawTieOnAt1000Warning);
         TypeRaw(2, {"1100", "0.30", "0.40", "0.866", "0.22", "-0.05", "0.43"});
     }
+    static constexpr const char* kRawTieOnAt1000Warning =
+        "Warning: The raw surveys' tie-on (line 1, MD 1000.00) has no position: the stations below it are "
+        "positioned from TVD 0.00, NS 0.00 and EW 0.00 there. Type the tie-on's TVD, NS and EW on line 1 unless the "
+        "listing is meant to start from 0.";
     void TypeRaw(int row, const std::vector<std::string>& texts) {
         for (int c = 1; c <= 7; ++c) Type(row, c, texts[static_cast<size_t>(c - 1)]);
     }

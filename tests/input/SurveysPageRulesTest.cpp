@@ -1,6 +1,7 @@
 #include "tests/input/SurveysPageTestSupport.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "document/DrillStringPageData.h"
 #include "input/SurveyComputations.h"
 #include "input/UnitCommands.h"
@@ -268,6 +269,67 @@ TEST_F(SurveysPageRulesTest, TheRawListingShowsItsColumnsAndHeadingsInTheLengthU
     doc.m_nLengthUnit = 2;
     rules.OnListingChange(kWellPlanListing);
     EXPECT_EQ(Cell(0, 4), "TVD (Usft)");
+}
+
+// The raw listing's magnetometer headings name the unit of Units >
+// Magnetics, and a station whose three readings make no earth field in that
+// unit (the earth's field lies between about 22 and 67 uT) is marked: nT
+// readings of 20,000, 10,000 and 42,000 make 47.6 uT, but 4,760,000 uT read
+// as the mV tools' 100 uT and 47,600 uT read as uT; the mV tools' 0.2, 0.1
+// and 0.42 make the same 47.6 uT and, read as nT, 0.0476 uT.
+TEST_F(SurveysPageRulesTest, MagnetometerHeadingsNameTheirUnitAndReadingsOutOfItsRangeAreMarked) {
+    rules.OnListingChange(kRawSurveysListing);
+    EXPECT_EQ(Cell(0, 5), "HX (mV)") << "the default unit";
+    const char* readings[][3] = {{"20000", "10000", "42000"}, {"0.2", "0.1", "0.42"}};
+    struct Case {
+        int unit;
+        const char* label;
+        bool nanoteslaMarked, millivoltMarked;
+    } cases[] = {{1, "(mV)", true, false}, {2, "(uT)", true, true}, {3, "(nT)", false, true},
+                 {4, "(nT)", false, true}, {5, "(Gs)", true, false}, {6, "(Gs)", true, false}};
+    for (int row = 1; row <= 2; ++row) {
+        for (int c = 2; c <= 4; ++c) Type(row, c, c == 4 ? "1" : "0");
+        for (int c = 5; c <= 7; ++c) Type(row, c, readings[row - 1][c - 5]);
+        Type(row, 1, row == 1 ? "0" : "100");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        OnUnitsMagnetics(doc, c.unit);
+        EXPECT_EQ(RowTexts(0, 5, 7), (std::vector<std::string>{std::string("HX ") + c.label,
+                                                               std::string("HY ") + c.label,
+                                                               std::string("HZ ") + c.label}));
+        for (int col = 5; col <= 7; ++col) {
+            EXPECT_EQ(grid.CellBackColorAt(1, col), c.nanoteslaMarked ? kMagnetometerRangeColor : kGridDefaultColor);
+            EXPECT_EQ(grid.CellBackColorAt(2, col), c.millivoltMarked ? kMagnetometerRangeColor : kGridDefaultColor);
+        }
+    }
+    EXPECT_NE(MagnetometerRangeNote(3).find("read in nT"), std::string::npos);
+    rules.OnListingChange(kActualSurveysListing);
+    EXPECT_EQ(Cell(0, 5), "NS (ft)");
+}
+
+// A raw tie-on below the surface left without TVD, NS and EW (which then
+// read 0.00): the stations below it are positioned from 0 there, and the page
+// says so when the first station below it is worked out (not for every later
+// station). It once did so without a word.
+TEST_F(SurveysPageRulesTest, ARawTieOnWithoutItsPositionIsToldOf) {
+    rules.OnListingChange(kRawSurveysListing);
+    for (int c = 20; c <= 23; ++c) Type(1, c, "");
+    const char* row1[] = {"5000", "0.2", "0", "0.98", "0.2", "0.1", "0.42"};
+    const char* row2[] = {"5100", "0.25", "0", "0.97", "0.2", "0.1", "0.42"};
+    for (int c = 1; c <= 7; ++c) Type(1, c, row1[c - 1]);
+    for (int c = 2; c <= 7; ++c) Type(2, c, row2[c - 1]);
+    EXPECT_EQ(RowTexts(1, 20, 22), (std::vector<std::string>{"0.00", "0.00", "0.00"})) << "left empty, read as 0";
+    ui.ExpectMessage("Warning: The raw surveys' tie-on (line 1, MD 5000.00) has no position: the stations below it "
+                     "are positioned from TVD 0.00, NS 0.00 and EW 0.00 there. Type the tie-on's TVD, NS and EW on "
+                     "line 1 unless the listing is meant to start from 0.");
+    Type(2, 1, row2[0]);
+    ui.VerifyAllUsed();
+    EXPECT_LT(CAtof(Cell(2, 20)), 200.0) << "positioned from TVD 0, as told";
+    Type(3, 1, "5200");
+    for (int c = 2; c <= 7; ++c) Type(3, c, row2[c - 1]);
+    Type(1, 20, "4990");
+    EXPECT_NEAR(CAtof(Cell(2, 20)), 5089.0, 2.0) << "a tie-on with its TVD: nothing to tell";
 }
 
 TEST_F(SurveysPageRulesTest, RawSensorReadingsAreSignedNumbersWithSixDecimals) {

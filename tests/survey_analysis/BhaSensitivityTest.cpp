@@ -14,6 +14,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -135,8 +136,9 @@ TEST_F(BhaSensitivityTest, BuildRateSignsStayContinuousExceptForTopStabiliserSwe
         SCOPED_TRACE(std::string(c.parameter) + " " + c.shown[1]);
         BhaSensitivityAnalysis analysis(doc);
         ScriptedSensitivityEngine script;
+        // A motor yielding 7.4 deg/100 ft: sliding, its yield plus the rotary rate.
         for (double build : c.builds)
-            script.answers.push_back({build, -3.0, -0.4, 0.0});
+            script.answers.push_back({build, build + 7.4, -0.4, 0.0});
         analysis.SetEngine(script());
         SetRow(analysis.ParamGrid(), 1, {c.parameter, "10", "11", "1", "0", "30", "2", "1", "12.25", "11", "20"});
         analysis.Calculate();
@@ -144,7 +146,8 @@ TEST_F(BhaSensitivityTest, BuildRateSignsStayContinuousExceptForTopStabiliserSwe
         const SensitivityResultSet& set = analysis.ResultSets()[0];
         EXPECT_EQ(Column(set, 1), (std::vector<std::string>{"BUR ROT (deg/100ft)", c.shown[0], c.shown[1]}));
         const bool flipped = c.shown[1] == "2.00";
-        EXPECT_EQ(Column(set, 2)[2], flipped ? "3.00" : "-3.00");
+        // Sliding: the yield kept, only the rotary part turned (2.00 + 7.40).
+        EXPECT_EQ(Column(set, 2)[2], flipped ? "9.40" : FormatFixed(c.builds[1] + 7.4, 2));
         EXPECT_EQ(Column(set, 4)[2], flipped ? "0.40" : "-0.40");
     }
 }
@@ -175,6 +178,37 @@ TEST_F(BhaSensitivityTest, ToolFaceSplitsTheSlidingRateAndTheInputsReachTheEngin
     EXPECT_EQ(Column(set, 5)[1], "-4.00");
     EXPECT_EQ(Column(set, 3)[1], "90.00");
     EXPECT_EQ(analysis.ResultsGrid().TextMatrix(1, 5), "-4.00");
+}
+
+// The packed assembly with a 1.5 deg motor (bend 4 ft above the bit) in
+// place of its near-bit stabiliser, worked by the survey engine at tool
+// faces 0, 60, 135 and 180: the sliding build is the tool face's cosine of
+// the motor's three-point yield, 200 x 1.5 / 40.5 = 7.407 deg/100 ft (the
+// bend 40.5 ft below the top of the string stabiliser's blade: see the
+// engine's test), plus the assembly's rotary rate; the sliding walk its sine.
+TEST_F(BhaSensitivityTest, TheSlidingRateOfABentMotorFollowsTheToolFacesCosine) {
+    FillPackedBha(doc);
+    ComponentRecord& motor = doc.m_drillStringPage.m_componentRecords[2];
+    motor[7] = "6";
+    motor[21] = "1.5";
+    motor[22] = "4";
+    BhaSensitivityAnalysis analysis(doc);
+    const double toolFaces[] = {0.0, 60.0, 135.0, 180.0};
+    for (int k = 0; k < 4; ++k)
+        SetRow(analysis.ParamGrid(), k + 1,
+               {"Inclination", "30", "30", "1", FormatFixed(toolFaces[k], 0), "", "0", "1.5", "12.25", "12.125", "20"});
+    analysis.Calculate();
+    ASSERT_EQ(analysis.ResultSets().size(), 4u);
+    const double yield = 200.0 * 1.5 / 40.5;
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(toolFaces[k]);
+        const SensitivityResultSet& set = analysis.ResultSets()[static_cast<size_t>(k)];
+        const double rotary = CAtof(Column(set, 1)[1]);
+        const double angle = toolFaces[k] * M_PI / 180.0;
+        EXPECT_NEAR(CAtof(Column(set, 2)[1]), std::cos(angle) * (yield + rotary), 0.011) << "BUR SLIDE";
+        EXPECT_NEAR(CAtof(Column(set, 5)[1]), std::sin(angle) * (yield + rotary), 0.011) << "WR SLIDE";
+    }
+    EXPECT_GT(CAtof(Column(analysis.ResultSets()[0], 2)[1]), 7.0) << "tool face 0 builds";
 }
 
 TEST_F(BhaSensitivityTest, EveryNamedRowIsCalculatedUnderItsOwnNumber) {

@@ -419,6 +419,77 @@ TEST_F(MultiStationAnalysisTest, StationListsLeaveExcludedStationsOutOfTheCorrec
         << "degrees per 30 m";
 }
 
+// A well read through the string's field at three stations, the three left
+// out as an engineer does: the corrected wellpath is minimum curvature
+// through the stations kept, worked here by hand from the tool's true
+// attitudes (the biases are nil, so the corrected azimuths are the true
+// ones). Each course after a station left out runs from the last one kept;
+// taken from the empty corrected azimuth of the station left out, it started
+// from azimuth 0, 150 ft of horizontal position and doglegs near 60 deg/100
+// ft away from the hand's.
+TEST_F(MultiStationAnalysisTest, PositionsRunThroughTheStationsKeptWhateverIsLeftOut) {
+    WriteMsaInterferenceWell(doc);
+    Open();
+    const std::vector<MsaAttitude> attitudes = MsaInterferenceAttitudes();
+    ASSERT_GT(std::fabs(CAtof(Cell(4, kMsaUncorAzi)) - attitudes[3].azimuth), 1.0) << "the interference shows";
+    std::vector<int> keep;
+    for (int k = 0; k < kMsaInterferenceStations; ++k) {
+        const bool interfered = std::find(std::begin(kMsaInterferedRows), std::end(kMsaInterferedRows), k + 1) !=
+                                std::end(kMsaInterferedRows);
+        if (interfered)
+            msa->m_stationGrid.SetTextMatrix(k + 1, kMsaInclude, "0");
+        else
+            keep.push_back(k);
+    }
+    ui.ExpectMessage("Warning: HL Y equal to zero");
+    ASSERT_TRUE(msa->OnCalculateSurveys());
+    const std::vector<MsaHandStation> hand = MsaHandMinimumCurvature(attitudes, keep);
+    for (size_t j = 1; j < keep.size(); ++j) {
+        const int row = keep[j] + 1;
+        SCOPED_TRACE(row);
+        EXPECT_NEAR(CAtof(Cell(row, kMsaTvd)), hand[j].tvd, 0.002);
+        EXPECT_NEAR(CAtof(Cell(row, kMsaNorth)), hand[j].north, 0.002);
+        EXPECT_NEAR(CAtof(Cell(row, kMsaEast)), hand[j].east, 0.002);
+        EXPECT_NEAR(CAtof(Cell(row, 31)), hand[j].dls, 0.002) << "dogleg severity";
+        EXPECT_NEAR(CAtof(Cell(row, 34)), hand[j].md - hand[j - 1].md, 1e-9) << "course length";
+    }
+    for (int row : kMsaInterferedRows)
+        for (int c = kMsaTvd; c <= kMsaLastColumn; ++c)
+            EXPECT_EQ(Cell(row, c), "") << "no position for a station left out, row " << row;
+}
+
+// The station grid takes the page's magnetometer headings with their unit,
+// and marks readings that make no earth field in it: the nT readings of the
+// 50 uT field read as the mV tools' 100 uT make 5,000,000 uT.
+TEST_F(MultiStationAnalysisTest, MagnetometerColumnsNameTheirUnitAndMarkReadingsOutOfItsRange) {
+    WriteMsaRawStations(doc, MsaTestAttitudes(3), kMsaNoBias);
+    Open();
+    EXPECT_EQ(Cell(0, kMsaHx), "HX (nT)");
+    EXPECT_EQ(Cell(0, kMsaHz), "HZ (nT)");
+    for (int c = kMsaHx; c <= kMsaHz; ++c)
+        EXPECT_EQ(msa->m_stationGrid.CellBackColorAt(2, c), kGridReadOnlyColor);
+    doc.m_nMagUnit = 1;
+    Open();
+    for (int c = kMsaHx; c <= kMsaHz; ++c)
+        EXPECT_EQ(msa->m_stationGrid.CellBackColorAt(2, c), kMagnetometerRangeColor);
+    EXPECT_EQ(msa->m_stationGrid.CellBackColorAt(2, kMsaGx), kGridReadOnlyColor) << "accelerometers unmarked";
+}
+
+// Before any calculation the stations have no MSA azimuth: the corrected
+// path of the plan and section charts and the workbook takes the raw
+// azimuths (as the grid's positions do), not azimuth 0.
+TEST_F(MultiStationAnalysisTest, StationListsBeforeAnyCalculationTakeTheRawAzimuths) {
+    WriteMsaRawStations(doc, MsaTestAttitudes(3), kMsaNoBias);
+    Open();
+    ASSERT_EQ(Cell(3, kMsaCorrAzi), "");
+    std::vector<SurveyStation> uncorrected, corrected;
+    msa->BuildStationLists(uncorrected, corrected);
+    ASSERT_EQ(corrected.size(), 3u);
+    EXPECT_DOUBLE_EQ(corrected[2][kStationAzimuth], CAtof(Cell(3, kMsaUncorAzi)));
+    EXPECT_DOUBLE_EQ(corrected[2][kStationNorth], uncorrected[2][kStationNorth]);
+    EXPECT_NEAR(corrected[2][kStationNorth], CAtof(Cell(3, kMsaNorth)), 0.001) << "as the grid shows it";
+}
+
 TEST(DeltaAzimuth, SignedDifferenceOfTwoAzimuths) {
     struct Case {
         double a, b, inclination, expected;

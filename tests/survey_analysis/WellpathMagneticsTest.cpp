@@ -75,7 +75,9 @@ TEST_F(WellpathMagneticsTest, ResultsShowThePanelAndMarkTheStationsPastTheTolera
         EXPECT_EQ(panel.totalField, "HL=50.000(uTesla)");
         EXPECT_EQ(panel.dip, "Dip=65.000(deg)");
         EXPECT_EQ(panel.distances[0], "L1=35.00(ft)");
-        EXPECT_EQ(panel.poles[0], "P1=415.00(mWb)");
+        // Pole strengths are microweber: 415 uWb for a 6.75 in collar (a pole of
+        // 415 mWb would put a thousand times the field at the sensor).
+        EXPECT_EQ(panel.poles[0], "P1=415.00(uWb)");
         EXPECT_EQ(panel.sensorOffset, "Sensor Offset=55.00(ft)");
         EXPECT_EQ(state.PoleTexts()[0], "415.00");
     };
@@ -142,7 +144,7 @@ TEST_F(WellpathMagneticsTest, RecalculateRunsWithTheShownPolesAndRebuildsTheRows
         state.Recalculate();
         EXPECT_EQ(state.Grid().Rows(), 2); // one station left
         EXPECT_EQ(state.PoleTexts()[0], "100.00");
-        EXPECT_EQ(state.Panel().poles[0], "P1=100.00(mWb)");
+        EXPECT_EQ(state.Panel().poles[0], "P1=100.00(uWb)");
         EXPECT_NE(calculated, "100.00");
     };
     ASSERT_TRUE(RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles));

@@ -161,6 +161,40 @@ TEST(CSurveysSagSensitivity, BentMotorSlides) {
     EXPECT_NE(run.results.slidingBuild, run.results.rotaryBuild);
 }
 
+// A 1.5 deg bent motor sliding at tool face 0 builds. Three-point geometry
+// of the bend: the bit, the motor's stabiliser at the bend and the string
+// stabiliser lie on the arc of the hole; the two straight pieces of the
+// assembly (L1 from the bit to the bend, L2 from the bend to the string
+// stabiliser) meet at the bend angle theta, and the angle between two chords
+// of a circle is half the arc they span: theta = (L1 + L2) / (2 R), so the
+// curvature 1 / R = 2 theta / (L1 + L2), or 200 theta / (L1 + L2) deg/100 ft
+// with theta in degrees. Here L1 + L2 runs from the bit to the top of the
+// string stabiliser's blade: bit 1 ft, motor 6 ft, collar 30 ft, the
+// stabiliser's body below its blade 2 ft and the blade 1.5 ft, 40.5 ft, so
+// the motor yields 200 x 1.5 / 40.5 = 7.407 deg/100 ft. Sliding adds it to
+// the assembly's rotary tendency (in gauge hole, a bit without walk).
+// Signed by the rotary bit side force, it came out -7.12 to -7.45 (a drop)
+// where the assembly leans to the low side.
+TEST(CSurveysSagSensitivity, ABentMotorSlidingAtToolFaceZeroBuildsByItsThreePointYield) {
+    BhaRows rows = PointBha("6");
+    rows[1][21] = "1.5";
+    rows[1][22] = "4";
+    const double yield = 200.0 * 1.5 / 40.5;
+    for (double inclination : {10.0, 30.0, 60.0, 90.0}) {
+        SCOPED_TRACE(inclination);
+        SensitivityInputs in = PointInputs();
+        in.bendAngle = 1.5;
+        in.unmodelledBendAngle = 1.5;
+        in.inclination = inclination;
+        PointRun run = RunPoint(in, rows);
+        ASSERT_TRUE(run.ok) << run.messages;
+        EXPECT_NEAR(run.results.slidingBuild - run.results.rotaryBuild, yield, 1e-9);
+        EXPECT_GT(run.results.slidingBuild, 0.0);
+        EXPECT_LT(std::fabs(run.results.rotaryBuild), 2.0) << "a packed assembly's own tendency is small";
+        EXPECT_EQ(run.results.slidingWalk, 0.0) << "no walk without a formation index";
+    }
+}
+
 // The sensitivity point finds the tangent point the SAG run finds: for a
 // single-stabiliser assembly it moves up the hole as the hole turns
 // vertical (36.5, 41.5 and 51.5 ft at 90, 30 and 10 deg for a 6.75 in collar

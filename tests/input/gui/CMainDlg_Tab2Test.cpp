@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -52,6 +53,11 @@ protected:
         ASSERT_TRUE(page.SurveyGrid()->IsEditing());
         QTest::keyClicks(page.SurveyGrid()->TextEditor(), text.mid(1));
         QTest::keyClick(page.SurveyGrid()->TextEditor(), Qt::Key_Return);
+    }
+    // "Raw Surveys" chosen in the listing box as a user does.
+    void ChooseRawListing() {
+        page.ListingCombo()->setFocus();
+        QTest::keyClick(page.ListingCombo(), Qt::Key_End);
     }
     void TypeField(SurveyPageField field, const QString& text) {
         QLineEdit* edit = page.FieldEdit(field);
@@ -104,6 +110,55 @@ TEST_F(SurveysPageWindowTest, TheListingBoxSwitchesTheGrid) {
     EXPECT_EQ(grid.TextMatrix(0, 2), "GX");
     QTest::keyClick(page.ListingCombo(), Qt::Key_Home);
     EXPECT_EQ(grid.TextMatrix(1, 1), "100.00");
+}
+
+// The raw listing scrolled to its last columns, then Actual Surveys chosen
+// (the page 900 pixels wide, as the main window at 1280 x 800 holds it
+// beside the well schematic; field and metric units): the grid shows the listing's
+// columns from the first, and a paste lands in them. The raw listing's
+// scroll once stood beyond the actual listing's last column, which showed
+// no column at all and took the paste into hidden cells.
+TEST_F(SurveysPageWindowTest, AListingChosenAfterTheRawOneScrolledRightShowsItsColumns) {
+    page.resize(900, 800);
+    for (int lengthUnit : {1, 3}) {
+        SCOPED_TRACE(lengthUnit);
+        doc.m_nLengthUnit = lengthUnit;
+        ChooseRawListing();
+        ASSERT_EQ(doc.m_surveysPage.m_nCurrentListing, kRawSurveysListing);
+        GridWidget* view = page.SurveyGrid();
+        if (lengthUnit == 1) {
+            // Two raw stations pasted: the computed columns take their width.
+            ui.SetClipboardText("0\t0\t0\t1\t20000\t10000\t42000\r\n"
+                                "100\t0.1\t0.05\t0.99\t20000\t10000\t42000\r\n");
+            grid.Select(1, 1);
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_FALSE(grid.TextMatrix(2, 28).empty());
+        }
+        QCoreApplication::processEvents();
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        grid.Select(1, 25);
+        QCoreApplication::processEvents();
+        ASSERT_GT(grid.LeftCol(), 12) << "scrolled beyond the actual listing's columns";
+        EXPECT_EQ(view->ColumnToolTip(5).toStdString(), MagnetometerRangeNote(doc.m_nMagUnit))
+            << "the magnetometer heading says its unit";
+
+        QTest::keyClick(page.ListingCombo(), Qt::Key_Home); // "Actual Surveys"
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view->ColumnToolTip(5).isEmpty());
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_FALSE(view->CellRect(1, c).isEmpty()) << "column " << c << " in sight";
+        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+            page.grab().save(QString::fromUtf8(folder) + "/surveys-after-raw-" + QString::number(lengthUnit) + ".png");
+        if (lengthUnit != 1)
+            continue; // pasted once: a second paste over the stations asks first
+        ui.SetClipboardText("0\t0\t0\r\n1000\t10\t45\r\n");
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid.TextMatrix(2, 1), "1000.00") << "the paste lands in the listing's columns";
+        EXPECT_EQ(grid.TextMatrix(2, 3), "45.00");
+        EXPECT_FALSE(grid.TextMatrix(2, 4).empty()) << "and is worked out";
+    }
 }
 
 TEST_F(SurveysPageWindowTest, FieldsShowTheirReplacementAndTheComputedCorrection) {
@@ -174,7 +229,7 @@ TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
     EXPECT_EQ(grid.Rows(), 270);
     EXPECT_NEAR(CAtof(grid.TextMatrix(268, 4)), 3521.06, 0.01);
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        WriteSurveyListingHeadings(grid, kActualSurveysListing, 3); // as the metres command writes them
+        WriteSurveyListingHeadings(grid, kActualSurveysListing, 3, doc.m_nMagUnit); // as the metres command writes them
         page.SurveyGrid()->ShowCell(269, 1);
         grid.Select(268, 4);
         QCoreApplication::processEvents();
@@ -210,12 +265,12 @@ TEST_F(SurveysPageWindowTest, AnIllConditionedShortCollarAzimuthShowsMarked) {
     for (int lengthUnit : {1, 3}) {
         SCOPED_TRACE(lengthUnit);
         doc.m_nLengthUnit = lengthUnit;
-        page.ListingCombo()->setFocus();
-        QTest::keyClick(page.ListingCombo(), Qt::Key_End); // "Raw Surveys"
+        ChooseRawListing();
         ASSERT_EQ(doc.m_surveysPage.m_nCurrentListing, kRawSurveysListing);
-        WriteSurveyListingHeadings(grid, kRawSurveysListing, lengthUnit); // as the length command writes them
+        WriteSurveyListingHeadings(grid, kRawSurveysListing, lengthUnit, doc.m_nMagUnit); // as the length command writes them
         TypeField(SurveyPageField::TotalFieldRef, "50");
         TypeField(SurveyPageField::DipRef, "65");
+        TypeInto(1, 20, "950"); // the tie-on's TVD
         const double stations[2][2] = {{60.0, 100.0}, {88.0, 85.0}};
         for (int row = 1; row <= 2; ++row) {
             const SensorReadings r = SensorReadingsOf({stations[row - 1][0], stations[row - 1][1], 30.0, 65.0, 50.0});

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,10 @@ TEST(CNMSpacingResultsTest, PanelPolesAndExportAsTheEngineerUsesThem) {
         EXPECT_FALSE(window->PoleLabel(3)->isVisible());
         EXPECT_TRUE(window->PoleEdit(3)->isVisible()); // type 3 keeps the P4 edit
         EXPECT_EQ(window->PoleEdit(0)->text(), "415.00");
+        EXPECT_EQ(window->PoleLabel(0)->text(), "P1=415.00(uWb)") << "pole strengths in microweber";
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "P1 (uWb)"; }))
+            << "the caption of the pole edits";
         EXPECT_FALSE(window->PoleEdit(0)->isEnabled());
 
         QTest::mouseClick(window->OverrideCheck(), Qt::LeftButton, {}, QPoint(8, window->OverrideCheck()->height() / 2));
