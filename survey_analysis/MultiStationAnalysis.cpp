@@ -329,11 +329,20 @@ void MultiStationAnalysis::SelectAll() {
         m_stationGrid.SetTextMatrix(r, kMsaInclude, "1");
     if (m_bFirstStationComplete == 0 && m_stationGrid.Rows() > 1)
         m_stationGrid.SetTextMatrix(1, kMsaInclude, "0");
+    RecalculatePositions();
 }
 
 void MultiStationAnalysis::UnselectAll() {
     for (int r = 1; r < m_stationGrid.Rows(); ++r)
         m_stationGrid.SetTextMatrix(r, kMsaInclude, "0");
+    RecalculatePositions();
+}
+
+void MultiStationAnalysis::OnGridAfterEdit(int row, int col) {
+    // The positions shown are those of the stations kept, whatever was
+    // ticked or unticked since the last calculation.
+    if (row >= 1 && col == kMsaInclude)
+        RecalculatePositions();
 }
 
 bool MultiStationAnalysis::BeforeEdit(int row, int col) {

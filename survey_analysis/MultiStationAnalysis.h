@@ -110,8 +110,12 @@ public:
     void OnBiasRangeClicked(bool ticked);
     void OnScaleFactorRangeClicked(bool ticked);
 
+    // "Select All" and "Un-Select All"; like every change of "Include" they
+    // position the stations kept afresh.
     void SelectAll();
     void UnselectAll();
+    // The grid's after-edit event: a station ticked or unticked.
+    void OnGridAfterEdit(int row, int col);
     // The grid's before-edit event: true cancels. Only "Include" may change,
     // and not on an incomplete first station.
     bool BeforeEdit(int row, int col);

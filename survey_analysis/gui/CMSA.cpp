@@ -310,6 +310,7 @@ void CMSA::ConnectGrid() {
     connect(m_stationGrid, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool* cancel) { *cancel = m_state.BeforeEdit(row, col); });
     connect(m_stationGrid, &GridWidget::keyPress, this, [this](int charCode) { m_state.OnGridKeyPress(charCode); });
+    connect(m_stationGrid, &GridWidget::afterEdit, this, [this](int row, int col) { m_state.OnGridAfterEdit(row, col); });
 }
 
 QLineEdit* CMSA::Edit(const QString& objectName) const {

@@ -47,6 +47,8 @@ inline void WriteMsaRawStations(ProjectDocument& doc, const std::vector<MsaAttit
     GridModel& grid = page.m_surveyGrid;
     WriteSurveyListingHeadings(grid, 2, doc.m_nLengthUnit, doc.m_nMagUnit);
     grid.SetRows(static_cast<int>(stations.size()) + 2); // and the blank entry row
+    for (int c = 1; c < grid.Cols(); ++c)
+        grid.SetTextMatrix(grid.Rows() - 1, c, ""); // a longer listing written before left its station there
     const double d = M_PI / 180.0;
     const double field[3] = {1000.0 * kMsaTestField * std::cos(kMsaTestDip * d), 0.0,
                              1000.0 * kMsaTestField * std::sin(kMsaTestDip * d)};

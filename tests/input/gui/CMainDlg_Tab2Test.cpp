@@ -134,6 +134,8 @@ TEST_F(SurveysPageWindowTest, AListingChosenAfterTheRawOneScrolledRightShowsItsC
             view->setFocus();
             QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
             ASSERT_FALSE(grid.TextMatrix(2, 28).empty());
+            EXPECT_EQ(grid.TextMatrix(0, 5), "HX (mV)");
+            EXPECT_EQ(grid.CellBackColorAt(2, 5), kMagnetometerRangeColor) << "nT-sized readings under mV";
         }
         QCoreApplication::processEvents();
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
@@ -143,6 +145,8 @@ TEST_F(SurveysPageWindowTest, AListingChosenAfterTheRawOneScrolledRightShowsItsC
         EXPECT_EQ(view->ColumnToolTip(5).toStdString(), MagnetometerRangeNote(doc.m_nMagUnit))
             << "the magnetometer heading says its unit";
 
+        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+            page.grab().save(QString::fromUtf8(folder) + "/surveys-raw-scrolled-" + QString::number(lengthUnit) + ".png");
         QTest::keyClick(page.ListingCombo(), Qt::Key_Home); // "Actual Surveys"
         QCoreApplication::processEvents();
         EXPECT_TRUE(view->ColumnToolTip(5).isEmpty());

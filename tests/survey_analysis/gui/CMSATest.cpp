@@ -165,8 +165,16 @@ TEST_F(CMSATest, StationsLeftOutLeaveThePathThroughTheStationsKeptInTheGridAndTh
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     GridModel& grid = window.State().m_stationGrid;
-    for (int row : kMsaInterferedRows)
-        grid.SetTextMatrix(row, kMsaInclude, "0");
+    GridWidget* view = window.findChild<GridWidget*>("stationGrid");
+    ASSERT_NE(view, nullptr);
+    for (int row : kMsaInterferedRows) {
+        view->ShowCell(row, kMsaInclude);
+        const QRect box = view->CellRect(row, kMsaInclude);
+        ASSERT_FALSE(box.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        EXPECT_EQ(grid.TextMatrix(row, kMsaInclude), "0") << "unticked, row " << row;
+        EXPECT_EQ(grid.TextMatrix(row, kMsaTvd), "") << "no position for a station left out, row " << row;
+    }
     QTest::mouseClick(window.Button("Calculate Svys"), Qt::LeftButton);
     const std::vector<int> keep{0, 1, 2, 4, 5, 8, 9, 10, 11};
     const std::vector<MsaHandStation> hand = MsaHandMinimumCurvature(MsaInterferenceAttitudes(), keep);
