@@ -40,8 +40,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -212,6 +213,9 @@ TEST_F(CMSATest, StationsLeftOutLeaveThePathThroughTheStationsKeptInTheGridAndTh
     }
     for (const char* md : {"1090.00", "1180.00", "1210.00"})
         EXPECT_FALSE(FindPdfPhrase(words, md, 1).has_value()) << md << " left out";
+    if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
+        std::filesystem::copy_file(pdf, shots.toStdString() + "/msa-report-stations-left-out.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
     SetMsaChartPictureWriter({});
     SetSagResultsViewer({});
     SetMagneticsResultsViewer({});
