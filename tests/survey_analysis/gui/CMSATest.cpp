@@ -153,69 +153,78 @@ TEST_F(CMSATest, ThePositionsFollowTheAzimuthSource) {
 }
 
 // Three stations read through the string's field, unticked in the window:
-// Calculate Svys positions the stations kept by minimum curvature through
-// them (worked by hand from the tool's true attitudes), in the grid and in
-// the PDF report, whose table leaves the three out.
+// the stations kept are positioned by minimum curvature through them (worked
+// by hand from the tool's true attitudes) at once and after Calculate Svys,
+// in the grid and in the PDF report, whose table leaves the three out. In
+// field units and in metres (dogleg severity per 30 m).
 TEST_F(CMSATest, StationsLeftOutLeaveThePathThroughTheStationsKeptInTheGridAndTheReport) {
     QtPrintKit kit;
     InstallSurveyAnalysisWindows(nullptr);
     doc.m_strTempFolder = scratch.Path().string() + "/";
-    WriteMsaInterferenceWell(doc);
-    CMSA window(doc);
-    window.resize(1280, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    GridModel& grid = window.State().m_stationGrid;
-    GridWidget* view = window.findChild<GridWidget*>("stationGrid");
-    ASSERT_NE(view, nullptr);
-    for (int row : kMsaInterferedRows) {
-        view->ShowCell(row, kMsaInclude);
-        const QRect box = view->CellRect(row, kMsaInclude);
-        ASSERT_FALSE(box.isEmpty());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-        EXPECT_EQ(grid.TextMatrix(row, kMsaInclude), "0") << "unticked, row " << row;
-        EXPECT_EQ(grid.TextMatrix(row, kMsaTvd), "") << "no position for a station left out, row " << row;
-    }
-    QTest::mouseClick(window.Button("Calculate Svys"), Qt::LeftButton);
     const std::vector<int> keep{0, 1, 2, 4, 5, 8, 9, 10, 11};
     const std::vector<MsaHandStation> hand = MsaHandMinimumCurvature(MsaInterferenceAttitudes(), keep);
-    const MsaHandStation& td = hand.back();
-    EXPECT_NEAR(CAtof(grid.TextMatrix(12, kMsaTvd)), td.tvd, 0.002);
-    EXPECT_NEAR(CAtof(grid.TextMatrix(12, kMsaNorth)), td.north, 0.002);
-    EXPECT_NEAR(CAtof(grid.TextMatrix(12, kMsaEast)), td.east, 0.002);
-    EXPECT_EQ(grid.TextMatrix(7, kMsaTvd), "");
-    MsaShot(window, "msa-stations-left-out.png");
+    for (int lengthUnit : {1, 3}) {
+        SCOPED_TRACE(lengthUnit);
+        const double perLength = lengthUnit == 3 ? 30.0 : 100.0;
+        doc.m_nLengthUnit = lengthUnit;
+        doc.m_surveysPage.m_nDoglegLength = static_cast<int>(perLength);
+        WriteMsaInterferenceWell(doc);
+        CMSA window(doc);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        GridModel& grid = window.State().m_stationGrid;
+        GridWidget* view = window.findChild<GridWidget*>("stationGrid");
+        ASSERT_NE(view, nullptr);
+        for (int row : kMsaInterferedRows) {
+            view->ShowCell(row, kMsaInclude);
+            const QRect box = view->CellRect(row, kMsaInclude);
+            ASSERT_FALSE(box.isEmpty());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+            EXPECT_EQ(grid.TextMatrix(row, kMsaInclude), "0") << "unticked, row " << row;
+            EXPECT_EQ(grid.TextMatrix(row, kMsaTvd), "") << "no position for a station left out, row " << row;
+        }
+        QTest::mouseClick(window.Button("Calculate Svys"), Qt::LeftButton);
+        const MsaHandStation& td = hand.back();
+        EXPECT_NEAR(CAtof(grid.TextMatrix(12, kMsaTvd)), td.tvd, 0.002);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(12, kMsaNorth)), td.north, 0.002);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(12, kMsaEast)), td.east, 0.002);
+        EXPECT_EQ(grid.TextMatrix(7, kMsaTvd), "");
+        view->ShowCell(12, kMsaTvd);
+        MsaShot(window, lengthUnit == 1 ? "msa-stations-left-out-field.png" : "msa-stations-left-out-metric.png");
 
-    window.MenuAction("Print PDF Report")->trigger();
-    const std::string pdf = doc.m_strTempFolder + "msaReport.pdf";
-    const std::vector<PdfWord> words = PdfWords(pdf);
-    // One table line per station kept: MD, inclination, raw and MSA azimuth,
-    // TVD, N, E, VS, tool face, dogleg severity, azimuth change.
-    auto line = [&](const std::string& md) {
-        std::vector<PdfWord> out;
-        const std::optional<PdfWord> first = FindPdfPhrase(words, md, 1);
-        if (!first)
+        window.MenuAction("Print PDF Report")->trigger();
+        const std::string pdf = doc.m_strTempFolder + "msaReport.pdf";
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        // One table line per station kept: MD, inclination, raw and MSA
+        // azimuth, TVD, N, E, VS, tool face, dogleg severity, azimuth change.
+        auto line = [&](const std::string& md) {
+            std::vector<PdfWord> out;
+            const std::optional<PdfWord> first = FindPdfPhrase(words, md, 1);
+            if (!first)
+                return out;
+            for (const PdfWord& w : words)
+                if (w.page == 1 && std::fabs(w.yMin - first->yMin) < 1.0 && w.xMin >= first->xMin)
+                    out.push_back(w);
+            std::sort(out.begin(), out.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
             return out;
-        for (const PdfWord& w : words)
-            if (w.page == 1 && std::fabs(w.yMin - first->yMin) < 1.0 && w.xMin >= first->xMin)
-                out.push_back(w);
-        std::sort(out.begin(), out.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
-        return out;
-    };
-    for (size_t j = 1; j < keep.size(); ++j) {
-        const std::vector<PdfWord> cells = line(FormatFixed(hand[j].md, 2));
-        SCOPED_TRACE(hand[j].md);
-        ASSERT_EQ(cells.size(), 11u);
-        EXPECT_NEAR(CAtof(cells[4].text), hand[j].tvd, 0.002);
-        EXPECT_NEAR(CAtof(cells[5].text), hand[j].north, 0.002);
-        EXPECT_NEAR(CAtof(cells[6].text), hand[j].east, 0.002);
-        EXPECT_NEAR(CAtof(cells[9].text), hand[j].dls, 0.002) << "dogleg severity";
+        };
+        for (size_t j = 1; j < keep.size(); ++j) {
+            const std::vector<PdfWord> cells = line(FormatFixed(hand[j].md, 2));
+            SCOPED_TRACE(hand[j].md);
+            ASSERT_EQ(cells.size(), 11u);
+            EXPECT_NEAR(CAtof(cells[4].text), hand[j].tvd, 0.002);
+            EXPECT_NEAR(CAtof(cells[5].text), hand[j].north, 0.002);
+            EXPECT_NEAR(CAtof(cells[6].text), hand[j].east, 0.002);
+            EXPECT_NEAR(CAtof(cells[9].text), hand[j].dls * perLength / 100.0, 0.002) << "dogleg severity";
+        }
+        for (const char* md : {"1090.00", "1180.00", "1210.00"})
+            EXPECT_FALSE(FindPdfPhrase(words, md, 1).has_value()) << md << " left out";
+        if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
+            std::filesystem::copy_file(pdf, shots.toStdString() + "/msa-report-stations-left-out-" +
+                                                (lengthUnit == 1 ? "field" : "metric") + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
     }
-    for (const char* md : {"1090.00", "1180.00", "1210.00"})
-        EXPECT_FALSE(FindPdfPhrase(words, md, 1).has_value()) << md << " left out";
-    if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
-        std::filesystem::copy_file(pdf, shots.toStdString() + "/msa-report-stations-left-out.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
     SetMsaChartPictureWriter({});
     SetSagResultsViewer({});
     SetMagneticsResultsViewer({});
