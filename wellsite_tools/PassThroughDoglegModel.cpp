@@ -140,8 +140,10 @@ std::string PassThroughDoglegModel::ResultFigures(const PassThroughInputs& input
         for (largest = 0; FormatFixed(m_profile.dls[largest], 2) != most; ++largest) {
         }
     }
-    if (largest < m_profile.dls.size())
-        text += " / Largest DLS (" + dogleg + "): " + FormatFixed(m_profile.dls[largest], 2) + " at " +
-                FormatFixed(m_profile.md[largest], 2) + " " + LengthWordOfUnit(m_snapshot.m_nLengthUnit);
+    if (largest < m_profile.dls.size()) {
+        text += " / Largest DLS (" + dogleg + "): " + FormatFixed(m_profile.dls[largest], 2);
+        if (m_profile.dls[largest] > 0.0)
+            text += " at " + FormatFixed(m_profile.md[largest], 2) + " " + LengthWordOfUnit(m_snapshot.m_nLengthUnit);
+    }
     return text;
 }

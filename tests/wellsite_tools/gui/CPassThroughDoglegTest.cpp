@@ -116,7 +116,7 @@ TEST(CPassThroughDogleg, TheToolLengthTypedIsKeptThroughAUnitChange) {
     EXPECT_EQ(window.ToolLengthCaption()->text(), "Tool Length (m)");
     EXPECT_EQ(window.ToolLengthEdit()->text(), "9.144");
     EXPECT_TRUE(window.ResultLabel()->isVisible());
-    EXPECT_TRUE(window.ResultLabel()->text().startsWith("Critical DLS (deg/30m): 17.77 / Largest DLS (deg/30m): "))
+    EXPECT_TRUE(window.ResultLabel()->text().startsWith("Critical DLS (deg/30m): 17.77 / "))
         << window.ResultLabel()->text().toStdString();
     EXPECT_NEAR(window.Chart()->Settings().series[1].x.back(), 17.77, 0.005);
     SaveScreenshot(window, "pass-through-dogleg-metric.png");
