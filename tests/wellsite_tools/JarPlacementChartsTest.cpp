@@ -191,9 +191,12 @@ TEST(JarPlacementCharts, NeutralPointBandsRunBetweenTheirCurves) {
     const struct {
         double outX, backX;
         ChartColour colour;
-    } bands[6] = {{kBelowJarTop, 0.95 * kBelowJarTop, 0xB40000FFu}, {kBelowJarTop, 1.05 * kBelowJarTop, 0xB40000FFu},
-                  {0.95 * kBelowJarTop, 0.90 * kBelowJarTop, 0xB400A5FFu}, {1.05 * kBelowJarTop, 1.10 * kBelowJarTop, 0xB400A5FFu},
-                  {0.90 * kBelowJarTop, 0.0, 0x5000FF00u}, {1.10 * kBelowJarTop, 500.0, 0x5000FF00u}};
+    } bands[6] = {{kBelowJarTop, 0.95 * kBelowJarTop, 0xB40000FFu},
+                  {kBelowJarTop, 1.05 * kBelowJarTop, 0xB40000FFu},
+                  {0.95 * kBelowJarTop, 0.90 * kBelowJarTop, 0xB400A5FFu},
+                  {1.05 * kBelowJarTop, 1.10 * kBelowJarTop, 0xB400A5FFu},
+                  {0.90 * kBelowJarTop, 0.0, 0x5000FF00u},
+                  {1.10 * kBelowJarTop, 500.0, 0x5000FF00u}};
     for (std::size_t b = 0; b < 6; ++b) {
         SCOPED_TRACE(b);
         const std::vector<ChartAnnotation>& p = polygons[b];

@@ -21,6 +21,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitConversion.h"
+#include "platform/grid/GridModel.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
 #include "tests/support/TestUserInterface.h"
