@@ -3,6 +3,7 @@
 #include "base/DataFileDefaults.h"
 #include "app/InstanceServices.h"
 #include "base/MaterialGrades.h"
+#include "base/UserDataFolder.h"
 #include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
 #include "input/FluidList.h"
@@ -56,9 +57,15 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
         ShowMessage(kAllSlotsHeldText, kProductCaption, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    doc.m_strLastFolder = programFolder;
+    // The engineer's files (projects, reports, exports) start in their own
+    // home, as the Save As after a refused save does: the program folder is
+    // the installation's, not a place for a user's work (often not even
+    // writable by them).
+    const std::string home = UserHomeFolder();
+    const std::string workFolder = home.empty() ? programFolder : (home.back() == '/' ? home : home + "/");
+    doc.m_strLastFolder = workFolder;
     doc.m_strInstallFolder = programFolder;
-    doc.m_strReportSaveFolder = programFolder;
+    doc.m_strReportSaveFolder = workFolder;
     FormTemporaryFilePaths(doc);
 
     // The engineer's own components and fluids must outlive the session: the

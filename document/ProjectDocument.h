@@ -134,6 +134,10 @@ public:
     double m_dMsaSagMinInc = 3.0;   // below it the multi-station window uses the uncorrected inclination
     double m_dPackerSettingWeight = 0.0;
     double m_dPackerDistanceFromBottom = 0.0;
+    // The pass-through dogleg window's tool length as last typed, in the
+    // length unit; 0 until one is typed. Kept for the session (the project
+    // file does not store it) and converted with the length unit.
+    double m_dPassThroughToolLength = 0.0;
     double m_dCriticalRpmTolerance = 5.0;
     double m_dJarSafetyFactor1 = 5.0;
     double m_dJarSafetyFactor2 = 10.0;

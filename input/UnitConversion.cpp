@@ -832,6 +832,8 @@ void TypedValueWalk::WellsiteTools() {
     // in the length unit.
     Number(m_doc.m_dPackerSettingWeight, kForce, "packer setting weight");
     Number(m_doc.m_dPackerDistanceFromBottom, kLength, "packer distance from bottom");
+    // The pass-through dogleg window's tool length, typed in the length unit.
+    Number(m_doc.m_dPassThroughToolLength, kLength, "pass-through tool length");
 
     // The tally window. Its job-sheet depths carry no label: they are read
     // with the setting depth and printed under the length unit in force.

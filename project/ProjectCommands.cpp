@@ -79,7 +79,10 @@ bool OnFileSave(ProjectDocument& doc) {
 }
 
 bool SaveProjectAs(ProjectDocument& doc) {
-    const std::string folder = doc.m_strProjectPath.empty() ? std::string() : FolderPartOfPath(doc.m_strProjectPath);
+    // A project never saved starts where the engineer's files do (the
+    // folder last used, the home at first).
+    const std::string folder =
+        doc.m_strProjectPath.empty() ? doc.m_strLastFolder : FolderPartOfPath(doc.m_strProjectPath);
     return SaveProjectAsFrom(doc, folder);
 }
 

@@ -60,6 +60,7 @@ void ResetMainWindowValues(ProjectDocument& d) {
         d.m_nImportColumns[i] = importColumns[i];
     d.m_dPackerSettingWeight = 0.0;
     d.m_dPackerDistanceFromBottom = 0.0;
+    d.m_dPassThroughToolLength = 0.0;
     d.m_dMsaSagMinInc = 3.0;
     d.m_nJetSizeUnit = d.m_nTorqueUnit = d.m_nAccelUnit = d.m_nInvertZAxis = 1;
     d.m_dMpdBackPressure = d.m_dMpdEmwIncrease = d.m_dSagSetting = d.m_dMpdTvd = 0.0;

@@ -93,7 +93,7 @@ void WriteHydLeftColumn(SummaryReport& report, const ProjectDocument& project) {
     report.BoxTitle("Hydraulics Model Setup", SummaryReport::kLeftBoxLeft, top, SummaryReport::kLeftBoxRight, kHydModel);
     const int reference = page.m_surgeSwabRefCombo;
     report.BoxLines({"Include Tool Joints: " + HydYesNo(project.m_nIncludeToolJoints),
-                     "Include Stabilsers / Centralisers:" + HydYesNo(project.m_nIncludeStabilizers),
+                     "Include Stabilisers / Centralisers:" + HydYesNo(project.m_nIncludeStabilizers),
                      "Include Drilling Data: " + HydYesNo(project.m_nUseDrillingData),
                      "Rheological Model: " + HydModelName(page.m_hydraulicsModelCombo),
                      "Surge & Swab Reference: " +

@@ -181,7 +181,7 @@ void MultiStationAnalysis::LayoutPdfReport(PrintDocument& document,
                                       "Bias Step: " + m_strBiasStep, "SF Start: " + m_strSfStart,
                                       "SF Stop: " + m_strSfStop, "SF Step: " + m_strSfStep,
                                       std::string("Apply Weighting: ") + (m_bApplyGtWeighting != 0 ? "YES" : "NO")}));
-    frames.push_back(WriteMsaSection(document, "Psuedo Bias & SF", 9.5, 19.0, PrintPos::kLastBottom, 10.0,
+    frames.push_back(WriteMsaSection(document, "Pseudo Bias & SF", 9.5, 19.0, PrintPos::kLastBottom, 10.0,
                                      {"Bias X: " + m_strBiasX, "Bias Y: " + m_strBiasY, "Bias Z: " + m_strBiasZ,
                                       "Scale X: " + m_strScaleX, "Scale Y: " + m_strScaleY,
                                       "Scale Z: " + m_strScaleZ}));

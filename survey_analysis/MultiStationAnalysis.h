@@ -127,7 +127,7 @@ public:
     // (nothing changed then).
     bool OnCalculateMsa();
     // "Calculate Svys": the corrected surveys from the biases and scale
-    // factors in the "Psuedo Bias / SF" texts.
+    // factors in the "Pseudo Bias / SF" texts.
     bool OnCalculateSurveys();
     void ColourQcCells();
     void RecalculatePositions();

@@ -91,15 +91,16 @@ ChartSettings BuildPumpOpenForceChart(const JarPlacementModel& model) {
     chart.xAxis.title = drilling.TextMatrix(3, 0);
     chart.yAxis.title = "Pump Open Force " + model.WeightLabel();
 
-    double flow = CAtof(drilling.TextMatrix(3, 1));
+    double flow = model.DrillingFlowRate();
     double largestFlow = 0.0;
-    for (std::size_t r = 1; r < snapshot.m_flowRateGrid.size(); ++r)
-        largestFlow = std::max(largestFlow, CAtof(TextRowsCell(snapshot.m_flowRateGrid, static_cast<int>(r), 1)));
+    const TextRows& rates = snapshot.FlowRateNumbers();
+    for (std::size_t r = 1; r < rates.size(); ++r)
+        largestFlow = std::max(largestFlow, CAtof(TextRowsCell(rates, static_cast<int>(r), 1)));
     if (flow <= 0.0) {
         flow = DefaultSweepFlow(snapshot.m_nFlowUnit);
         largestFlow = flow;
     }
-    const double area = CAtof(model.JarDataGrid().TextMatrix(9, 1));
+    const double area = model.JarRow() >= 0 ? snapshot.PropertyNumber(model.JarRow(), 9) : 0.0;
     if (area <= 0.0)
         return chart;
     ChartSeries series = MissingPointsSeries("Pump Open Force", kJarCurveColour, 0, kJarPumpOpenForcePoints);
@@ -135,7 +136,7 @@ ChartSettings BuildNeutralPointChart(const JarPlacementModel& model) {
     const int points = steps < 1e6 ? static_cast<int>(steps) + 1 : 0;
     const int jarRow = model.JarRow();
     const double jarTotalLength =
-        jarRow >= 0 ? CAtof(TextRowsCell(snapshot.m_drillStringGrid, jarRow, kJarTotalLengthColumn)) : 0.0;
+        jarRow >= 0 ? CAtof(TextRowsCell(snapshot.DrillStringNumbers(), jarRow, kJarTotalLengthColumn)) : 0.0;
     if (jarRow < 0 || jarTotalLength <= 0.0 || points < 2) {
         for (int s = 0; s < 5; ++s)
             chart.series.push_back(MissingPointsSeries(names[s], kJarCurveColour, 0, 0));

@@ -36,14 +36,23 @@ bool IsJarDataRow(const TextRows& grid, int row) {
            !TextRowsCell(grid, row, kPageColLength).empty();
 }
 
-// Buoyancy factor of steel in a mud weight text; 1 for an unknown unit code.
-double JarBuoyancyFactor(const std::string& mudWeight, int mudWeightUnit) {
+// Buoyancy factor of steel in a mud weight; 1 for an unknown unit code.
+double JarBuoyancyFactor(double mudWeight, int mudWeightUnit) {
     if (!Units::IsKnownMudWeightUnit(mudWeightUnit))
         return 1.0;
-    return (65.5 - Units::MudWeightToPpg(CAtof(mudWeight), mudWeightUnit)) / 65.5;
+    return (65.5 - Units::MudWeightToPpg(mudWeight, mudWeightUnit)) / 65.5;
 }
 
 std::string Fixed2(double value) { return FormatFixed(value, 2); }
+
+// An input as the Drilling Data shows it: as typed, or, where a unit
+// conversion keeps a number behind a text of five digits ("9.0718" tonnes
+// for 20 klbs), that number with the grid's two decimals.
+std::string ShownInput(const std::string& shown, const std::string& number) {
+    if (number.empty() || number == shown)
+        return shown;
+    return Fixed2(CAtof(number));
+}
 
 // A results cell: negative values and the missing value show as 0.00.
 std::string ResultText(double value) { return Fixed2(value < 0.0 ? 0.0 : value); }
@@ -65,9 +74,9 @@ void Track(JarSweepChartData& chart, int k, double x, double impact, double impu
 } // namespace
 
 JarSweepRunner EngineJarSweepRunner(const WellsiteSnapshot& snapshot) {
-    const double blockWeight = CAtof(snapshot.m_strBlockWeight);
-    const double mudWeight = CAtof(snapshot.m_strMudWeight);
-    const double toolDepth = CAtof(snapshot.m_strTndCalcDepth);
+    const double blockWeight = snapshot.BlockWeight();
+    const double mudWeight = snapshot.MudWeight();
+    const double toolDepth = snapshot.TndCalcDepth();
     // The runner keeps its own copy of the grids and codes it needs.
     auto inputs = std::make_shared<const WellsiteSnapshot>(snapshot);
     return [inputs, blockWeight, mudWeight, toolDepth](double setDownLoad, double overpull,
@@ -76,8 +85,8 @@ JarSweepRunner EngineJarSweepRunner(const WellsiteSnapshot& snapshot) {
         CTorqueandDrag engine;
         return engine.SweepStringForces(setDownLoad, blockWeight, kJarCasedHoleFriction, kJarOpenHoleFriction,
                                         mudWeight, s.m_nMudWeightUnit, s.m_nLengthUnit, s.m_nWeightUnit,
-                                        s.m_nDiameterUnit, s.m_nPressureUnit, s.m_wellGeometryGrid,
-                                        s.m_drillStringGrid, stations, toolDepth, overpull);
+                                        s.m_nDiameterUnit, s.m_nPressureUnit, s.WellGeometryNumbers(),
+                                        s.DrillStringNumbers(), stations, toolDepth, overpull);
     };
 }
 
@@ -159,7 +168,7 @@ void JarPlacementModel::FillDrillStringGrid() {
         if (type == kJarTypeBit && m_dBitTfa < 0.0) {
             // The bit's flow area as the hydraulics run takes it: square
             // inches, the nozzles' own area where the TFA text is theirs.
-            const ComponentRecord& bit = m_snapshot.Record(row);
+            const ComponentRecord& bit = m_snapshot.RecordNumbers(row);
             m_dBitTfa = Units::BitFlowAreaSquareInches(bit[ComponentRecord::kFlowAreaSlot],
                                                        bit.NozzleRows(CAtoi(bit[7])), m_snapshot.m_nJetSizeUnit);
         }
@@ -188,7 +197,7 @@ void JarPlacementModel::FillDrillStringGrid() {
 }
 
 void JarPlacementModel::FindHoleSize() {
-    const TextRows& geometry = m_snapshot.m_wellGeometryGrid;
+    const TextRows& geometry = m_snapshot.WellGeometryNumbers();
     for (int row = 0; row < static_cast<int>(geometry.size()); ++row) {
         const std::string& idText = TextRowsCell(geometry, row, 4);
         if (idText.empty())
@@ -274,6 +283,11 @@ void JarPlacementModel::FillJarDataGrid() {
         ShowMessage(messages, kJarCaption, MessageButtons::Ok);
 }
 
+double JarPlacementModel::BuoyancyFactor() const {
+    const double factor = JarBuoyancyFactor(m_snapshot.MudWeight(), m_snapshot.m_nMudWeightUnit);
+    return factor > 0.0 ? factor : 1.0;
+}
+
 double JarPlacementModel::InclinationAtMd(double md) const {
     return ::InclinationAtMd(md, m_snapshot.m_actualStations, m_snapshot.m_planStations);
 }
@@ -290,6 +304,7 @@ void JarPlacementModel::FillDrillingDataGrid() {
     // five stepped around the rate typed in row 3.
     const int flowRow = m_snapshot.m_bManualFlowIncrement == 1 ? 1 : 3;
     const std::string& flowRate = TextRowsCell(m_snapshot.m_flowRateGrid, flowRow, 1);
+    m_dFlowRate = CAtof(TextRowsCell(m_snapshot.FlowRateNumbers(), flowRow, 1));
 
     // A bit below the last survey lies at that survey's inclination.
     double inclination = InclinationAtMd(m_dHoleDepth);
@@ -298,13 +313,15 @@ void JarPlacementModel::FillDrillingDataGrid() {
     if (surveys.InterpolateStationAtMD(m_dHoleDepth, m_snapshot.m_actualStations, &station) ||
         surveys.InterpolateStationAtMD(m_dHoleDepth, m_snapshot.m_planStations, &station))
         inclination = station[kStationInclination];
+    m_dInclinationAtBit = inclination;
 
     const std::pair<std::string, std::string> rows[] = {
         {"Hole Depth " + LengthLabel(), Fixed2(m_dHoleDepth)},
-        {"Mud Weight (" + MudWeightUnitLabel(m_snapshot.m_nMudWeightUnit) + ")", m_snapshot.m_strMudWeight},
-        {"Bouyancy Factor", Fixed2(JarBuoyancyFactor(m_snapshot.m_strMudWeight, m_snapshot.m_nMudWeightUnit))},
-        {"Flow Rate (" + flowLabel + ")", flowRate},
-        {"WOB " + WeightLabel(), m_snapshot.m_strWobRotating},
+        {"Mud Weight (" + MudWeightUnitLabel(m_snapshot.m_nMudWeightUnit) + ")",
+         ShownInput(m_snapshot.m_strMudWeight, m_snapshot.m_strMudWeightNumber)},
+        {"Bouyancy Factor", Fixed2(BuoyancyFactor())},
+        {"Flow Rate (" + flowLabel + ")", ShownInput(flowRate, TextRowsCell(m_snapshot.FlowRateNumbers(), flowRow, 1))},
+        {"WOB " + WeightLabel(), ShownInput(m_snapshot.m_strWobRotating, m_snapshot.m_strWobRotatingNumber)},
         {"Hole Size " + DiameterLabel(), Fixed2(m_dHoleSize)},
         {"Stuck Depth " + LengthLabel(), Fixed2(m_dHoleDepth)},
         {"Inclination at Bit", Fixed2(inclination)},
@@ -321,7 +338,7 @@ void JarPlacementModel::FillDrillingDataGrid() {
     grid.SetRedraw(true);
     // Without a rate the pump open force would read 0, as if pumping did
     // not open the jar at all.
-    if (!(CAtof(flowRate) > 0.0))
+    if (!(m_dFlowRate > 0.0))
         ShowMessage("Warning: No flow rate in row " + std::to_string(flowRow) +
                         " of the Flow Rates on the Engineering Parameters page, pump open force will not be "
                         "calculated - enter the drilling flow rate there",
@@ -330,8 +347,12 @@ void JarPlacementModel::FillDrillingDataGrid() {
 
 JarWeightInputs JarPlacementModel::WeightInputs() const {
     JarWeightInputs inputs;
-    inputs.records = BuildJarStringRecords(m_snapshot.m_drillStringGrid, 1.0, 1.0);
-    inputs.buoyancyFactor = CAtof(m_drillingDataGrid.TextMatrix(2, 1));
+    inputs.records = BuildJarStringRecords(m_snapshot.DrillStringNumbers(), 1.0, 1.0);
+    // The buoyancy factor itself, not its two decimals on the screen: 0.85
+    // for 0.8473 put the neutral point 1 ft in 300 deeper.
+    inputs.buoyancyFactor = BuoyancyFactor();
+    // The slices of the sums one foot long in every length unit.
+    inputs.sliceLength = 1.0 / Units::FeetPerLengthUnit(m_snapshot.m_nLengthUnit);
     inputs.weightFactor = Units::StringWeightFactor(m_snapshot.m_nWeightUnit, m_snapshot.m_nLengthUnit);
     inputs.holeDepth = m_dHoleDepth;
     inputs.actual = m_snapshot.m_actualStations;
@@ -350,7 +371,7 @@ double JarPlacementModel::CalcBuoyedWeightToHeight(double height, double bitMd) 
 }
 
 double JarPlacementModel::CalcWeightBelowJarAir() const {
-    return ::CalcWeightBelowJarAir(m_snapshot.m_drillStringGrid, m_nJarRow,
+    return ::CalcWeightBelowJarAir(m_snapshot.DrillStringNumbers(), m_nJarRow,
                                    Units::StringWeightFactor(m_snapshot.m_nWeightUnit, m_snapshot.m_nLengthUnit));
 }
 
@@ -370,8 +391,8 @@ double JarPlacementModel::CalcToolPressureDrop() const {
             continue;
         JarToolPressure tool;
         tool.typeIndex = ComponentTypeIndex(TextRowsCell(page, row, kPageColComponent));
-        tool.pressureDrop = CAtof(m_snapshot.Property(row, 7));
-        tool.differentialPressure = CAtof(m_snapshot.Property(row, 14));
+        tool.pressureDrop = m_snapshot.PropertyNumber(row, 7);
+        tool.differentialPressure = m_snapshot.PropertyNumber(row, 14);
         tools.push_back(tool);
     }
     return ::CalcToolPressureDrop(tools, m_snapshot.m_nPressureUnit);
@@ -382,7 +403,7 @@ bool JarPlacementModel::JarSizeCheckPasses() const {
     // A jar exactly the tolerance off the table's size passes in both units:
     // the millimetre products are not exact in binary, so allow for rounding.
     const double tolerance = 0.25 * f + 1e-9 * f;
-    const double jarOd = CAtof(m_drillStringGrid.TextMatrix(m_nJarRow, 2));
+    const double jarOd = CAtof(TextRowsCell(m_snapshot.DrillStringNumbers(), m_nJarRow, kPageColOd));
     const double hole = m_dHoleSize;
     bool passes = true;
     for (std::size_t i = 0; i < m_snapshot.m_jarSizes.size() && i < 4; ++i) {
@@ -407,17 +428,18 @@ void JarPlacementModel::FillJarChecklist() {
     const std::string weight = m_snapshot.m_nWeightUnit == 2 ? "Tons" : m_snapshot.m_nWeightUnit == 3 ? "kdaN" : "klbs";
     const std::string length = m_snapshot.m_nLengthUnit == 1 ? "ft" : m_snapshot.m_nLengthUnit == 2 ? "UsFt" : "m";
 
-    double buoyancy = JarBuoyancyFactor(m_snapshot.m_strMudWeight, m_snapshot.m_nMudWeightUnit);
-    if (buoyancy <= 0.0)
-        buoyancy = 1.0;
-    const double cosine = std::cos(CAtof(m_drillingDataGrid.TextMatrix(7, 1)) * kJarPi / 180.0);
+    // Each figure from the numbers behind the Drilling Data texts, never
+    // from the texts (two decimals of an inclination, five digits of a
+    // converted WOB).
+    const double buoyancy = BuoyancyFactor();
+    const double cosine = std::cos(m_dInclinationAtBit * kJarPi / 180.0);
     const double below = CalcWeightBelowJarAir();
-    const double wob = CAtof(m_drillingDataGrid.TextMatrix(4, 1));
-    m_dNeutralPoint = CalcNeutralPoint(wob, m_dHoleDepth);
+    m_dNeutralPoint = CalcNeutralPoint(m_snapshot.WobRotating(), m_dHoleDepth);
 
-    m_dPumpOpenForce = PumpOpenForceAt(CAtof(m_drillingDataGrid.TextMatrix(3, 1)));
+    m_dPumpOpenForce = PumpOpenForceAt(m_dFlowRate);
 
-    const double jarToBit = m_nJarRow >= 0 ? CAtof(TextRowsCell(m_snapshot.m_drillStringGrid, m_nJarRow, kPageColTotalLength)) : 0.0;
+    const TextRows& numbers = m_snapshot.DrillStringNumbers();
+    const double jarToBit = m_nJarRow >= 0 ? CAtof(TextRowsCell(numbers, m_nJarRow, kPageColTotalLength)) : 0.0;
     const double jarDepth = m_dHoleDepth - jarToBit;
 
     const bool sizeOk = m_nJarRow < 0 || JarSizeCheckPasses();
@@ -446,7 +468,7 @@ void JarPlacementModel::FillJarChecklist() {
         {"Jar to Bit (" + length + ")", Fixed2(jarToBit)},
         {"Accelerator to Bit (" + length + ")",
          m_nAcceleratorRow >= 0
-             ? Fixed2(CAtof(TextRowsCell(m_snapshot.m_drillStringGrid, m_nAcceleratorRow, kPageColTotalLength)))
+             ? Fixed2(CAtof(TextRowsCell(numbers, m_nAcceleratorRow, kPageColTotalLength)))
              : std::string()},
     };
     for (int i = 0; i < 8; ++i) {
@@ -463,13 +485,14 @@ void JarPlacementModel::FillJarChecklist() {
 }
 
 double JarPlacementModel::PumpOpenForceAt(double flowRate) const {
-    const double areaFactor = m_snapshot.m_nDiameterUnit == 2 ? 1.0 / Units::kSquareMillimetresPerSquareInch : 1.0;
     const double weightPerKlbs = Units::kPoundsPerKip / Units::PoundsPerWeightUnit(m_snapshot.m_nWeightUnit);
     const double pressure =
-        ::CalcBitPressureDrop(m_dBitTfa, CAtof(m_drillingDataGrid.TextMatrix(1, 1)), flowRate,
-                              m_snapshot.m_nMudWeightUnit, m_snapshot.m_nFlowUnit) +
+        ::CalcBitPressureDrop(m_dBitTfa, m_snapshot.MudWeight(), flowRate, m_snapshot.m_nMudWeightUnit,
+                              m_snapshot.m_nFlowUnit) +
         CalcToolPressureDrop();
-    return areaFactor * CAtof(m_jarDataGrid.TextMatrix(9, 1)) * pressure / 1000.0 * weightPerKlbs;
+    // The pump-open area as the project keeps it, in square inches.
+    const double area = m_nJarRow >= 0 ? m_snapshot.PropertyNumber(m_nJarRow, 9) : 0.0;
+    return area * pressure / 1000.0 * weightPerKlbs;
 }
 
 void JarPlacementModel::ApplyJarSettings(const std::vector<std::array<double, 3>>& jarSizes, double safetyFactor1,
@@ -558,24 +581,29 @@ std::vector<SurveyStation> JarPlacementModel::CalculationStations() const {
     // it would make millions of stations for nothing, so it is resampled down
     // to one step below the tool depth, which gives the sweep the same
     // vertical well where the string hangs.
+    // The courses are 30 ft long in every length unit: the sweep's friction
+    // and buckling are worked course by course, and 30 m courses (3.28
+    // times longer) gave a metric job another buckling hook load than the
+    // same job in feet.
+    const double step = kJarStationStep / Units::FeetPerLengthUnit(m_snapshot.m_nLengthUnit);
     double end = -9999.25;
     if (noSurveys) {
-        const double toolDepth = std::max(0.0, CAtof(m_snapshot.m_strTndCalcDepth));
-        end = std::min(kJarStandInDepth, (std::floor(toolDepth / kJarStationStep) + 2.0) * kJarStationStep);
+        const double toolDepth = std::max(0.0, m_snapshot.TndCalcDepth());
+        end = std::min(kJarStandInDepth, (std::floor(toolDepth / step) + 2.0) * step);
     }
     CSurveys surveys;
-    return surveys.ResampleStations(kJarStationStep, chosen, -9999.25, end);
+    return surveys.ResampleStations(step, chosen, -9999.25, end);
 }
 
 std::optional<JarImpactResult> JarPlacementModel::CalcJarImpact(double load) const {
     JarImpactInputs inputs;
-    inputs.records = BuildJarStringRecords(m_snapshot.m_drillStringGrid,
+    inputs.records = BuildJarStringRecords(m_snapshot.DrillStringNumbers(),
                                            Units::InchesPerDiameterUnit(m_snapshot.m_nDiameterUnit),
                                            Units::FeetPerLengthUnit(m_snapshot.m_nLengthUnit));
     inputs.jarRow = m_nJarRow;
     const double inches = Units::InchesPerDiameterUnit(m_snapshot.m_nDiameterUnit);
-    inputs.jarStroke = CAtof(m_jarDataGrid.TextMatrix(8, 1)) * inches;
-    inputs.acceleratorStroke = m_nAcceleratorRow >= 0 ? CAtof(m_jarDataGrid.TextMatrix(8, 2)) * inches : 0.0;
+    inputs.jarStroke = m_nJarRow >= 0 ? m_snapshot.PropertyNumber(m_nJarRow, 10) * inches : 0.0;
+    inputs.acceleratorStroke = m_nAcceleratorRow >= 0 ? m_snapshot.PropertyNumber(m_nAcceleratorRow, 6) * inches : 0.0;
     inputs.poundsPerLoadUnit = Units::PoundsPerWeightUnit(m_snapshot.m_nWeightUnit);
     return ::CalcJarImpact(inputs, load);
 }
@@ -598,7 +626,7 @@ void JarPlacementModel::WriteSweepPoint(JarSweepChartData& chart, int k, int fir
 
 void JarPlacementModel::CalcJarringUp() {
     m_jarringUp = JarSweepChartData{};
-    double overpull = CAtof(m_snapshot.m_strOverpull);
+    double overpull = m_snapshot.Overpull();
     double maximum = 2.0 * overpull;
     if (overpull == 0.0) {
         overpull = kDefaultJarOverpull;

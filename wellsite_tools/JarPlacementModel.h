@@ -52,7 +52,7 @@ inline constexpr const char* kJarSizeFailText = "OUT OF SPEC";
 inline constexpr const char* kJarNeutralText = "NEUTRAL";
 inline constexpr double kJarNoHoleSize = 99999999.0;
 inline constexpr double kJarStandInDepth = 99999999.0;
-inline constexpr double kJarStationStep = 30.0;
+inline constexpr double kJarStationStep = 30.0; // ft
 inline constexpr double kJarCasedHoleFriction = 0.15;
 inline constexpr double kJarOpenHoleFriction = 0.25;
 
@@ -107,12 +107,16 @@ public:
     double CalcBuoyedWeightToHeight(double height, double bitMd) const;
     double CalcWeightBelowJarAir() const;
     double InclinationAtMd(double md) const;
+    // Buoyancy factor of steel in the project's mud (1 where that comes out
+    // not positive or the unit is unknown).
+    double BuoyancyFactor() const;
     // The force that pumping at `flowRate` puts on the jar's mandrel: the bit
     // and tool pressure drops over the mandrel area, in the weight unit.
     double PumpOpenForceAt(double flowRate) const;
     // The impact model on the snapshot's string and the Jar Data strokes.
     std::optional<JarImpactResult> CalcJarImpact(double load) const;
-    // The stations the sweeps run on: chosen, then resampled every 30.
+    // The stations the sweeps run on: chosen, then resampled every 30 ft
+    // (9.144 m).
     std::vector<SurveyStation> CalculationStations() const;
 
     const WellsiteSnapshot& Snapshot() const { return m_snapshot; }
@@ -133,6 +137,8 @@ public:
     int JarRow() const { return m_nJarRow; }
     int AcceleratorRow() const { return m_nAcceleratorRow; }
     double HoleDepth() const { return m_dHoleDepth; }
+    // The drilling flow rate behind the Drilling Data text.
+    double DrillingFlowRate() const { return m_dFlowRate; }
     // The bit's flow area, sq in; -1 without a bit.
     double BitTfa() const { return m_dBitTfa; }
     double HelicalBucklingHookload() const { return m_dHelicalBucklingHookload; }
@@ -162,6 +168,8 @@ private:
     double m_dHelicalBucklingHookload = kJarMissingValue;
     double m_dPumpOpenForce = 0.0;
     double m_dNeutralPoint = 0.0;
+    double m_dFlowRate = 0.0;         // the drilling rate behind the Drilling Data text
+    double m_dInclinationAtBit = 0.0; // behind the "Inclination at Bit" text
     int m_nJarRow = -1;
     int m_nAcceleratorRow = -1;
     int m_nSweepPoints = 100;

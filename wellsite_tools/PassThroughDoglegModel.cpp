@@ -4,6 +4,8 @@
 #include "base/NumberText.h"
 #include "charts/FixedLookChart.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -18,7 +20,8 @@ std::string PassThroughCell(const TextRows& grid, std::size_t row, std::size_t c
 
 } // namespace
 
-PassThroughDoglegModel::PassThroughDoglegModel(WellsiteSnapshot snapshot) : m_snapshot(std::move(snapshot)) {}
+PassThroughDoglegModel::PassThroughDoglegModel(WellsiteSnapshot snapshot, double toolLength)
+    : m_snapshot(std::move(snapshot)), m_dKeptToolLength(toolLength) {}
 
 void PassThroughDoglegModel::OnInitDialog() {
     const std::string length = LengthWordOfUnit(m_snapshot.m_nLengthUnit);
@@ -26,7 +29,16 @@ void PassThroughDoglegModel::OnInitDialog() {
     m_strToolLengthCaption = "Tool Length (" + length + ")";
     m_strToolODCaption = "Tool Max OD (" + diameter + ")";
     m_strHoleSizeCaption = "Hole Size (" + diameter + ")";
-    m_strToolLength = "3.0";
+    // The length typed before (converted with the project's length unit)
+    // comes back: starting at 3.0 again after a switch to metres made a
+    // 3 m tool of a 3 ft one.
+    if (m_dKeptToolLength > 0.0) {
+        m_dToolLength = m_dKeptToolLength;
+        m_strToolLength = FormatShortest(FixedTextValue(m_dToolLength, 3));
+    } else {
+        m_strToolLength = "3.0";
+        m_dToolLength = 3.0;
+    }
     ReadWellGeometry();
     CalcCriticalDogleg();
 }
@@ -61,7 +73,10 @@ void PassThroughDoglegModel::OnChangeToolOD(const std::string& typed) {
 }
 
 void PassThroughDoglegModel::OnChangeToolLength(const std::string& typed) {
-    m_strToolLength = TypedNumberText(typed, m_strToolLength, IsNumeric);
+    if (IsNumeric(typed) == 1) {
+        m_strToolLength = TypedNumberText(typed, m_strToolLength, IsNumeric);
+        m_dToolLength = CAtof(m_strToolLength); // what is typed replaces the number kept
+    }
     CalcCriticalDogleg();
 }
 
@@ -74,7 +89,7 @@ void PassThroughDoglegModel::CalcCriticalDogleg() {
     PassThroughInputs inputs;
     inputs.holeSize = CAtof(m_strHoleSize);
     inputs.toolOD = CAtof(m_strToolOD);
-    inputs.toolLength = CAtof(m_strToolLength);
+    inputs.toolLength = m_dToolLength;
     inputs.lengthUnit = m_snapshot.m_nLengthUnit;
     inputs.diameterUnit = m_snapshot.m_nDiameterUnit;
     m_profile = CalcDoglegProfile(
@@ -104,4 +119,31 @@ void PassThroughDoglegModel::CalcCriticalDogleg() {
         }
     }
     m_chart = std::move(chart);
+    m_strResult = ResultFigures(inputs);
+}
+
+std::string PassThroughDoglegModel::ResultFigures(const PassThroughInputs& inputs) const {
+    const std::string dogleg = DoglegUnitText(m_snapshot.m_nLengthUnit);
+    const double critical = CriticalDoglegSeverity(inputs);
+    std::string text = "Critical DLS (" + dogleg + "): ";
+    if (std::isnan(critical))
+        text += "no tool length";
+    else if (std::isinf(critical))
+        text += "any (the tool passes every bend)";
+    else
+        text += FormatFixed(std::max(critical, 0.0), 2);
+    // The station with the largest dogleg, the first that shows its figure
+    // (a constant build gives every course the same figure but for rounding).
+    std::size_t largest = m_profile.dls.size();
+    if (!m_profile.dls.empty()) {
+        const std::string most = FormatFixed(*std::max_element(m_profile.dls.begin(), m_profile.dls.end()), 2);
+        for (largest = 0; FormatFixed(m_profile.dls[largest], 2) != most; ++largest) {
+        }
+    }
+    if (largest < m_profile.dls.size()) {
+        text += " / Largest DLS (" + dogleg + "): " + FormatFixed(m_profile.dls[largest], 2);
+        if (m_profile.dls[largest] > 0.0)
+            text += " at " + FormatFixed(m_profile.md[largest], 2) + " " + LengthWordOfUnit(m_snapshot.m_nLengthUnit);
+    }
+    return text;
 }

@@ -13,7 +13,9 @@
 
 class PassThroughDoglegModel {
 public:
-    explicit PassThroughDoglegModel(WellsiteSnapshot snapshot);
+    // `toolLength`: the tool length last typed in this session, in the
+    // length unit (0: none yet, the window starts at 3.0).
+    explicit PassThroughDoglegModel(WellsiteSnapshot snapshot, double toolLength = 0.0);
 
     // Captions, the default inputs from the well geometry and drill string,
     // and the first chart.
@@ -29,6 +31,13 @@ public:
     void CalcCriticalDogleg();
 
     const ChartSettings& Chart() const { return m_chart; }
+    // The figures beside the chart: the tool's critical dogleg severity
+    // (not limited to the chart's 90) and the well's largest dogleg
+    // severity with its MD ("Critical DLS (deg/100ft): 18.06 / Largest
+    // DLS (deg/100ft): 2.00 at 4000.00 ft").
+    const std::string& ResultText() const { return m_strResult; }
+    // The tool length worked: the number typed, or the one kept.
+    double ToolLength() const { return m_dToolLength; }
     const DoglegProfile& Profile() const { return m_profile; }
     const std::string& ToolODText() const { return m_strToolOD; }
     const std::string& ToolLengthText() const { return m_strToolLength; }
@@ -40,6 +49,7 @@ public:
 
 private:
     void ReadWellGeometry();
+    std::string ResultFigures(const PassThroughInputs& inputs) const;
 
     WellsiteSnapshot m_snapshot;
     double m_dMinIdDepth = 0.0;
@@ -51,6 +61,9 @@ private:
     std::string m_strToolOD = "8.0";
     std::string m_strToolLength = "1.0";
     std::string m_strHoleSize = "12.25";
+    std::string m_strResult;
+    double m_dToolLength = 3.0;
+    double m_dKeptToolLength = 0.0;
     DoglegProfile m_profile;
     ChartSettings m_chart;
 };

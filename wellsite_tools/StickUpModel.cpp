@@ -32,7 +32,7 @@ void StickUpModel::OnInitDialog(TallySheet& tally) {
     m_grid.SetRows(5);
     m_grid.SetTextMatrix(0, kJointCol, "Joint #");
     // The heading's spelling is the form's own.
-    m_grid.SetTextMatrix(0, kStickUpCol, "Sick Up" + m_strLengthLabel);
+    m_grid.SetTextMatrix(0, kStickUpCol, "Stick Up" + m_strLengthLabel);
 
     const TallyBhaPage& bha = tally.m_bhaPage;
     const BhaLengths lengths =

@@ -10,7 +10,7 @@
 // in the selector takes it from that BHA's stored table and Length
 // Crossovers instead. The selector starts on the first BHA either way.
 //
-// Table: 3 columns (event, "Joint #", "Sick Up" with the length label),
+// Table: 3 columns (event, "Joint #", "Stick Up" with the length label),
 // the heading row, then one row per event.
 
 #include "platform/grid/GridModel.h"

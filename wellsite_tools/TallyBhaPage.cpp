@@ -11,33 +11,40 @@
 
 namespace {
 
-// The positions of "Connection Top" and "Connection Bottom" in the property
-// list of each drill-string component type (0: the type has none to copy;
-// drill pipe rows carry no connections on a BHA sheet).
-struct BhaConnectionPositions {
+// For each drill-string component type: the positions of "Connection Top"
+// and "Connection Bottom" in its property list (0: the type has none to
+// copy; drill pipe rows carry no connections on a BHA sheet), and the
+// well-site tool type the BHA sheet names it by (-1 where the sheet's list
+// has no such tool; a bit is a PDC or a rock bit by its own Bit Type).
+struct BhaImportType {
     int up;
     int down;
+    int sheetType;
 };
-constexpr BhaConnectionPositions kBhaConnectionPositions[] = {
-    {4, 0}, // Bit
-    {4, 5}, // Hole Opener / UR
-    {4, 5}, // Circ Sub
-    {2, 3}, // X/O
-    {5, 6}, // RSS
-    {5, 6}, // MWD/LWD
-    {5, 6}, // Motor
-    {5, 6}, // Turbine
-    {5, 6}, // Stabilizer
-    {2, 3}, // Drill Collar
-    {0, 0}, // Drill Pipe / HWDP
-    {2, 3}, // Jar
-    {2, 3}, // Accelerator
-    {3, 4}, // Sub
-    {1, 2}, // Liner
-    {1, 2}, // Casing / Tubing
-    {2, 3}, // Agitator
-    {5, 6}, // Reamer
+constexpr int kBhaSheetRockBit = 10;
+constexpr int kBhaSheetPdcBit = 11;
+constexpr BhaImportType kBhaImportTypes[] = {
+    {4, 0, kBhaSheetPdcBit}, // Bit
+    {4, 5, 42},              // Hole Opener / UR: "Hole Opener"
+    {4, 5, -1},              // Circ Sub
+    {2, 3, 4},               // X/O: "Crossover(BxP)", box up and pin down as a BHA runs
+    {5, 6, 40},              // RSS
+    {5, 6, 37},              // MWD/LWD: "MWD / LWD"
+    {5, 6, 38},              // Motor
+    {5, 6, 38},              // Turbine: a turbodrill is the string's downhole motor
+    {5, 6, 39},              // Stabilizer: "Stabiliser"
+    {2, 3, 12},              // Drill Collar
+    {0, 0, 36},              // Drill Pipe / HWDP
+    {2, 3, 16},              // Jar
+    {2, 3, -1},              // Accelerator
+    {3, 4, -1},              // Sub
+    {1, 2, 41},              // Liner: "Casing / Liner"
+    {1, 2, 41},              // Casing / Tubing: "Casing / Liner"
+    {2, 3, -1},              // Agitator
+    {5, 6, 42},              // Reamer: "Hole Opener"
 };
+// The bit's "Bit Type" property (position 6): "PDC" or "TRICONE".
+constexpr int kBhaBitTypePosition = 6;
 
 TextRows& BhaEntries(ProjectDocument& doc) {
     // Ten entries of three texts, whatever the record held before.
@@ -194,19 +201,28 @@ void TallyBhaPage::ImportBha() {
                                               {9, m_nTotalLengthCol}};
         for (const auto& [from, to] : copies)
             m_grid.SetTextMatrix(row, to, string.TextMatrix(row, from));
-        std::string up, down;
+        std::string up, down, sheetType;
         if (row < static_cast<int>(records.size())) {
             const ComponentRecord& record = records[static_cast<size_t>(row)];
             const std::string& type = record[7];
             const int code = !type.empty() && IsAllDigits(type) ? TextToInt(type) : -1;
-            if (code >= 0 && code < static_cast<int>(std::size(kBhaConnectionPositions))) {
-                const BhaConnectionPositions& at = kBhaConnectionPositions[code];
+            if (code >= 0 && code < static_cast<int>(std::size(kBhaImportTypes))) {
+                const BhaImportType& at = kBhaImportTypes[code];
                 if (at.up > 0)
                     up = record[at.up + 11];
                 if (at.down > 0)
                     down = record[at.down + 11];
+                int sheet = at.sheetType;
+                if (sheet == kBhaSheetPdcBit && record[kBhaBitTypePosition + 11] == "TRICONE")
+                    sheet = kBhaSheetRockBit;
+                if (sheet >= 0)
+                    sheetType = std::to_string(sheet);
             }
         }
+        // Every imported row names its tool where the sheet's list has it
+        // (the stick-up's BHA length ends at the last row with a type); a
+        // type left from the table before would name another tool.
+        m_grid.SetTextMatrix(row, kComponentTypeCol, sheetType);
         m_grid.SetTextMatrix(row, kConnectionUpCol, up);
         m_grid.SetTextMatrix(row, kConnectionDnCol, down);
     }

@@ -63,8 +63,9 @@ public:
     void StoreSelectedBha();
 
     // Replaces the table's rows by the drill string of the first input page:
-    // description, OD, ID, length and the connections of each component's
-    // type; component type, torque and fishing-neck cells of rows kept stay.
+    // description, OD, ID, length, the component type the sheet names the
+    // tool by (empty where its list has none) and the connections of each
+    // component's type; torque and fishing-neck cells of rows kept stay.
     void ImportBha();
 
     std::vector<std::string> BhaNames() const;

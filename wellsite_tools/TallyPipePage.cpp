@@ -33,9 +33,12 @@ void TallyPipePage::SetUpPage(ProjectDocument& doc, int* saved) {
 
 void TallyPipePage::WriteHeadings() {
     const std::string length = TallyLengthLabel(m_pDoc->m_nLengthUnit);
+    // The Input is typed in hundredths of the length unit, as tally books
+    // write it: its heading says so where it is typed ("Input(1/100 ft)"),
+    // or 31.25 typed for a 31.25 ft joint counts 0.31 ft without a word.
     const std::string headings[kColumns] = {"",
                                             "Description",
-                                            "Input",
+                                            "Input(1/100 " + length.substr(1),
                                             "Actual" + length,
                                             "Exclude from Tally",
                                             "Cumulative Length" + length,

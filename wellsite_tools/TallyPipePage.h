@@ -29,7 +29,8 @@ public:
     // 0 the work string, 1 the inner string: which stored table the page shows.
     int m_bInnerString = 0;
 
-    // What the Input column takes, said on its heading and cells: the length
+    // What the Input column takes, said by its heading ("Input(1/100 ft)"),
+    // the note above the table and the tip on its cells: the length
     // in hundredths of the length unit, as tally books write it ("Length in
     // hundredths of a foot: 3125 for 31.25 ft").
     static std::string InputToolTip(int lengthUnit);

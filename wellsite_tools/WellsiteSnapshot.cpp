@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/surveys/SurfaceTieOn.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 
@@ -22,6 +23,55 @@ const std::string& WellsiteSnapshot::Property(int row, int k) const {
     return Record(row)[slot];
 }
 
+namespace {
+
+const std::string& SnapshotNumberText(const std::string& number, const std::string& shown) {
+    return number.empty() ? shown : number;
+}
+
+} // namespace
+
+const TextRows& WellsiteSnapshot::DrillStringNumbers() const {
+    return m_drillStringNumbers.empty() ? m_drillStringGrid : m_drillStringNumbers;
+}
+
+const TextRows& WellsiteSnapshot::WellGeometryNumbers() const {
+    return m_wellGeometryNumbers.empty() ? m_wellGeometryGrid : m_wellGeometryNumbers;
+}
+
+const TextRows& WellsiteSnapshot::FlowRateNumbers() const {
+    return m_flowRateNumbers.empty() ? m_flowRateGrid : m_flowRateNumbers;
+}
+
+const ComponentRecord& WellsiteSnapshot::RecordNumbers(int row) const {
+    if (m_componentNumbers.empty() || row < 0 || row >= static_cast<int>(m_componentNumbers.size()))
+        return Record(row);
+    return m_componentNumbers[static_cast<std::size_t>(row)];
+}
+
+double WellsiteSnapshot::PropertyNumber(int row, int k) const {
+    const int slot = ComponentRecord::kFirstPropertySlot - 1 + k;
+    if (k < 1 || slot >= ComponentRecord::kSlotCount)
+        return 0.0;
+    return CAtof(RecordNumbers(row)[slot]);
+}
+
+double WellsiteSnapshot::MudWeight() const { return CAtof(SnapshotNumberText(m_strMudWeightNumber, m_strMudWeight)); }
+
+double WellsiteSnapshot::WobRotating() const {
+    return CAtof(SnapshotNumberText(m_strWobRotatingNumber, m_strWobRotating));
+}
+
+double WellsiteSnapshot::Overpull() const { return CAtof(SnapshotNumberText(m_strOverpullNumber, m_strOverpull)); }
+
+double WellsiteSnapshot::BlockWeight() const {
+    return CAtof(SnapshotNumberText(m_strBlockWeightNumber, m_strBlockWeight));
+}
+
+double WellsiteSnapshot::TndCalcDepth() const {
+    return CAtof(SnapshotNumberText(m_strTndCalcDepthNumber, m_strTndCalcDepth));
+}
+
 TextRows GridTextRows(const GridModel& grid) {
     TextRows rows(static_cast<std::size_t>(grid.Rows()));
     for (int r = 0; r < grid.Rows(); ++r) {
@@ -30,6 +80,12 @@ TextRows GridTextRows(const GridModel& grid) {
             rows[static_cast<std::size_t>(r)].push_back(grid.TextMatrix(r, c));
     }
     return rows;
+}
+
+TextRows GridNumberRows(const GridModel& grid) {
+    GridStringTable table;
+    GridToWorkingTable(grid, table);
+    return table;
 }
 
 std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing) {
@@ -76,8 +132,21 @@ WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {
     s.m_componentRecords.assign(page.m_componentRecords.begin(), page.m_componentRecords.end());
     for (std::size_t i = 1; i < s.m_componentTypeNames.size() && i < page.m_componentTypeNames.size(); ++i)
         s.m_componentTypeNames[i] = page.m_componentTypeNames[i];
-    s.m_actualStations = LoadSurveyStations(doc.m_surveysPage.m_actualSurveys);
-    s.m_planStations = LoadSurveyStations(doc.m_surveysPage.m_wellPlan);
+    // The numbers behind converted texts, in full, as the torque-and-drag
+    // run reads them.
+    const KeptNumbers& kept = doc.m_keptNumbers;
+    s.m_drillStringNumbers = GridNumberRows(page.m_drillStringGrid);
+    s.m_wellGeometryNumbers = GridNumberRows(page.m_wellGeometryGrid);
+    s.m_componentNumbers.reserve(page.m_componentRecords.size());
+    for (const ComponentRecord& record : page.m_componentRecords) {
+        ComponentRecord working;
+        const std::vector<std::string> texts = kept.WorkingTexts(record.m_strSlots);
+        std::copy(texts.begin(), texts.end(), working.m_strSlots.begin());
+        s.m_componentNumbers.push_back(std::move(working));
+    }
+    s.m_strMudWeightNumber = kept.WorkingText(page.m_strMudWeight);
+    s.m_actualStations = LoadSurveyStations(kept.WorkingRows(doc.m_surveysPage.m_actualSurveys));
+    s.m_planStations = LoadSurveyStations(kept.WorkingRows(doc.m_surveysPage.m_wellPlan));
     const EngineeringPageData& engineering = doc.m_engineeringPage;
     s.m_frictionFactorGrid = GridTextRows(engineering.m_frictionFactorGrid);
     s.m_flowRateGrid = GridTextRows(engineering.m_flowRateGrid);
@@ -86,6 +155,11 @@ WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {
     s.m_strOverpull = engineering.m_strOverpull;
     s.m_strBlockWeight = engineering.m_strBlockWeight;
     s.m_strTndCalcDepth = engineering.m_strTndCalcDepth;
+    s.m_flowRateNumbers = GridNumberRows(engineering.m_flowRateGrid);
+    s.m_strWobRotatingNumber = kept.WorkingText(engineering.m_strWobRotating);
+    s.m_strOverpullNumber = kept.WorkingText(engineering.m_strOverpull);
+    s.m_strBlockWeightNumber = kept.WorkingText(engineering.m_strBlockWeight);
+    s.m_strTndCalcDepthNumber = kept.WorkingText(engineering.m_strTndCalcDepth);
     s.m_strStringDepth = doc.m_cementingPage.m_strStringDepth;
     s.m_nLengthUnit = doc.m_nLengthUnit;
     s.m_nMudWeightUnit = doc.m_nMudWeightUnit;

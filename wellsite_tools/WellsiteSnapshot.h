@@ -52,16 +52,46 @@ struct WellsiteSnapshot {
     double m_dJarSafetyFactor2 = 10.0;
     int m_nJarChoice = 1;
 
+    // The numbers the calculations work: the same page data with every
+    // number a unit conversion keeps behind a rounded text written in full
+    // (a job converted to metres works the numbers it had, not the five
+    // digits it shows). Empty where the snapshot was built by hand: the texts
+    // above are then the numbers.
+    TextRows m_drillStringNumbers;
+    TextRows m_wellGeometryNumbers;
+    TextRows m_flowRateNumbers;
+    std::vector<ComponentRecord> m_componentNumbers;
+    std::string m_strMudWeightNumber;
+    std::string m_strWobRotatingNumber;
+    std::string m_strOverpullNumber;
+    std::string m_strBlockWeightNumber;
+    std::string m_strTndCalcDepthNumber;
+
     // The component record of a drill-string row; an empty one outside the list.
     const ComponentRecord& Record(int row) const;
     // Property k (1-based) of a row's component type, as text.
     const std::string& Property(int row, int k) const;
+
+    // The numbers behind the texts (the texts themselves where none are kept).
+    const TextRows& DrillStringNumbers() const;
+    const TextRows& WellGeometryNumbers() const;
+    const TextRows& FlowRateNumbers() const;
+    const ComponentRecord& RecordNumbers(int row) const;
+    double PropertyNumber(int row, int k) const;
+    double MudWeight() const;
+    double WobRotating() const;
+    double Overpull() const;
+    double BlockWeight() const;
+    double TndCalcDepth() const;
 };
 
 WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc);
 
 // The texts of a grid, row by row.
 TextRows GridTextRows(const GridModel& grid);
+// The same with every cell that keeps a number behind its text written as
+// that number in full.
+TextRows GridNumberRows(const GridModel& grid);
 
 // Stations of a survey listing: one per data row with an MD text, slots MD,
 // inclination, azimuth, TVD, north and east from columns 1 to 6.

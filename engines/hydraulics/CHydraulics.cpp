@@ -5,6 +5,7 @@
 #include "engines/hydraulics/EngineConstants.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -98,7 +99,9 @@ void CHydraulics::CalcBitHydraulics(double tfa, double nozzleSquareSum, double m
                                     double& hhpPerSqIn, double& jetVelocity, double& impactForce) const {
     pressureDrop = tfa > 0.0 ? mudWeight * flowRate * flowRate / (10858.0 * tfa * tfa) : 0.0;
     hhp = pressureDrop * flowRate / 1714.0;
-    hhpPerSqIn = bitDiameter > 0.0 ? hhp * 1.27 / (bitDiameter * bitDiameter) : 0.0;
+    // Hydraulic horsepower over the hole's area, pi/4 d^2 (the 1.27 written
+    // for 4/pi put the figure 0.25 % low: 3.78 for 3.79).
+    hhpPerSqIn = bitDiameter > 0.0 ? hhp * 4.0 / (std::numbers::pi * bitDiameter * bitDiameter) : 0.0;
     // The jets' velocity is the flow over their area, v = q / A; the sum of
     // the nozzles' squared sizes (32nds) is their area times 4096 / pi.
     jetVelocity = nozzleSquareSum > 0.0 ? Units::kJetFeetPerSecondPerGpmPerSquareInch * flowRate *

@@ -6,6 +6,7 @@
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurfaceTieOn.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,19 +76,36 @@ double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, cons
     return station[kStationInclination];
 }
 
+namespace {
+
+// The top of the slice that starts `from` above the bit: a slice length on,
+// or the top of the component it starts in, or `limit`, whichever is lowest.
+double JarSliceTop(const JarWeightInputs& inputs, double from, double limit) {
+    double top = std::min(limit, from + std::max(inputs.sliceLength, 1e-6));
+    for (const JarStringRecord& record : inputs.records)
+        if (record.totalLength > from && record.totalLength < top)
+            top = record.totalLength;
+    return top;
+}
+
+// Buoyed weight along the hole axis per unit length at `height` above a bit
+// at `bitMd`, in the weight unit.
+double JarAxialWeightRate(const JarWeightInputs& inputs, double height, double bitMd) {
+    return std::cos(InclinationAtMd(bitMd - height, inputs.actual, inputs.plan) * kChecklistPi / 180.0) *
+           JarUnitWeightAt(inputs.records, height) * inputs.weightFactor * inputs.buoyancyFactor / 1000.0;
+}
+
+} // namespace
+
 double CalcBuoyedWeightToHeight(const JarWeightInputs& inputs, double height, double bitMd) {
-    if (inputs.records.empty())
+    if (inputs.records.empty() || height >= inputs.holeDepth)
         return 0.0;
     double sum = 0.0;
-    double h = 0.0;
-    do {
-        const double inclination = InclinationAtMd(bitMd - h, inputs.actual, inputs.plan);
-        sum += std::cos(inclination * kChecklistPi / 180.0) * JarUnitWeightAt(inputs.records, h) * inputs.weightFactor *
-               inputs.buoyancyFactor / 1000.0;
-        h += 1.0;
-        if (h >= inputs.holeDepth)
-            return 0.0;
-    } while (h < height);
+    for (double h = 0.0; h < height;) {
+        const double top = JarSliceTop(inputs, h, height);
+        sum += JarAxialWeightRate(inputs, 0.5 * (h + top), bitMd) * (top - h);
+        h = top;
+    }
     return sum;
 }
 
@@ -96,18 +114,17 @@ double CalcNeutralPoint(const JarWeightInputs& inputs, double wob) {
         return 0.0;
     if (wob <= 0.0)
         return inputs.holeDepth;
-    double sum = -wob;
-    double h = 0.0;
-    for (;;) {
-        const double md = inputs.holeDepth - h;
-        sum += std::cos(InclinationAtMd(md, inputs.actual, inputs.plan) * kChecklistPi / 180.0) *
-               JarUnitWeightAt(inputs.records, h) * inputs.weightFactor * inputs.buoyancyFactor / 1000.0;
-        h += 1.0;
-        if (h >= inputs.holeDepth)
-            return 0.0;
-        if (sum > 0.0)
-            return md;
+    double carried = 0.0;
+    for (double h = 0.0; h < inputs.holeDepth;) {
+        const double top = JarSliceTop(inputs, h, inputs.holeDepth);
+        const double rate = JarAxialWeightRate(inputs, 0.5 * (h + top), inputs.holeDepth);
+        const double slice = rate * (top - h);
+        if (rate > 0.0 && carried + slice >= wob)
+            return inputs.holeDepth - (h + (wob - carried) / rate);
+        carried += slice;
+        h = top;
     }
+    return 0.0;
 }
 
 double CalcWeightBelowJarAir(const TextRows& drillStringGrid, int jarRow, double weightFactor) {

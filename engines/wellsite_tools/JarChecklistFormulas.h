@@ -37,24 +37,32 @@ double CalcToolPressureDrop(const std::vector<JarToolPressure>& tools, int press
 double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, const std::vector<SurveyStation>& plan);
 
 // What the weight sums need besides the height: the string, the buoyancy
-// factor as shown, the weight factor, the hole (bit) depth and the surveys.
+// factor (the value, not the two decimals the window shows), the weight
+// factor, the hole (bit) depth, the surveys and the longest slice the sums
+// take at one inclination: one foot in the display length unit (0.3048 in
+// metres), so that a job gives the same figures in every unit system.
 struct JarWeightInputs {
     std::vector<JarStringRecord> records; // display units
     double buoyancyFactor = 1.0;
     double weightFactor = 1.0;
     double holeDepth = 0.0;
+    double sliceLength = 1.0;
     std::vector<SurveyStation> actual;
     std::vector<SurveyStation> plan;
 };
 
-// Buoyed weight, projected on the vertical, of the lowest `height` of the
-// string hanging from a bit at `bitMd`, summed foot by foot (one length unit
-// at a time); 0 without records or when the sum reaches the hole depth first.
+// Buoyed weight along the hole's axis (w BF cos I per unit length,
+// Lubinski) of the lowest `height` of the string hanging from a bit at
+// `bitMd`, integrated over the string: split where a component ends and
+// into slices of at most `sliceLength`, each at its middle's inclination;
+// 0 without records or when the height reaches the hole depth.
 double CalcBuoyedWeightToHeight(const JarWeightInputs& inputs, double height, double bitMd);
 
-// MD of the neutral point while drilling with `wob` on the bit: where the
-// buoyed weight summed up from the bit first exceeds the WOB. The hole depth
-// when the WOB is not positive, 0 without records or when the string never
+// MD of the neutral point while drilling with `wob` on the bit: the height
+// above the bit where the buoyed axial weight integrated up from the bit
+// equals the WOB, found inside the slice that carries it (not rounded to a
+// whole length unit: a metre is 3.28 ft). The hole depth when the WOB is not
+// positive, 0 without records or when the string within the hole never
 // carries the WOB.
 double CalcNeutralPoint(const JarWeightInputs& inputs, double wob);
 

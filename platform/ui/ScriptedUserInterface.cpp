@@ -59,8 +59,9 @@ std::string ScriptedUserInterface::TakeFile(FileKind kind, const std::string& wh
     return answer;
 }
 
-std::string ScriptedUserInterface::AskOpenFileName(const std::string& title, const std::string&, const std::string&,
-                                                   int* filterIndex) {
+std::string ScriptedUserInterface::AskOpenFileName(const std::string& title, const std::string&,
+                                                   const std::string& folder, int* filterIndex) {
+    m_openFolders.push_back(folder);
     return TakeFile(FileKind::Open, "open-file question \"" + title + "\"", filterIndex);
 }
 

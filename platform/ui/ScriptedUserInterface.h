@@ -58,6 +58,8 @@ public:
     int m_lastProgress = 0;
     // The folder each save-file question started in, in order.
     std::vector<std::string> m_saveFolders;
+    // The folder each open-file question started in, in order.
+    std::vector<std::string> m_openFolders;
 
 private:
     enum class FileKind { Open, Save, Folder };

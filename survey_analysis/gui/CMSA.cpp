@@ -161,7 +161,7 @@ void CMSA::BuildLayout() {
     middle->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
-    auto* pseudo = MsaGroup("Psuedo Bias / SF", this);
+    auto* pseudo = MsaGroup("Pseudo Bias / SF", this);
     addEdits(pseudo,
              {{{"biasX", "Bias X", {}}, &s.m_strBiasX},
               {{"biasY", "Bias Y", {}}, &s.m_strBiasY},

@@ -5,12 +5,16 @@
 #include "base/InstanceSlot.h"
 #include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
+#include "project/ProjectCommands.h"
 #include "reports/ReportSelection.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +41,6 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
 
     EXPECT_FALSE(doc.m_drillingDataPage.m_drillingDataGrid.ColHidden(26)) << "all drilling-data columns shown";
-    EXPECT_EQ(doc.m_strLastFolder, folders.ProgramFolder());
     EXPECT_EQ(doc.m_strInstallFolder, folders.ProgramFolder());
     EXPECT_EQ(doc.m_strComponentCatalogFile, folders.temp.File("Component_Catalog.txt"));
     EXPECT_EQ(doc.m_strFluidsCatalogFile, folders.temp.File("Fluids_Catalog.txt"));
@@ -65,6 +68,35 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     ASSERT_EQ(doc.m_bhaSheet.m_bhas.size(), 10u);
     EXPECT_EQ(doc.m_bhaSheet.m_bhas.front()[0], "BHA #1");
     EXPECT_EQ(doc.m_bhaSheet.m_bhas.back()[0], "BHA #10");
+}
+
+// A fresh program's first Save As, Open and Save Report As start in the
+// engineer's home, as the Save As after a refused save does, never in the
+// program folder (the installation's, often not the user's to write).
+TEST(MainWindowInitialisation, TheFirstSaveOpenAndReportDialogsStartAtHome) {
+    TestUserInterface ui;
+    InitFolders folders;
+    folders.ShipDefaults();
+    ScratchFolder home;
+    const char* was = std::getenv("HOME");
+    const std::string previousHome = was ? was : "";
+    ::setenv("HOME", home.Path().string().c_str(), 1);
+    ProjectDocument doc;
+    const bool initialised = InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder());
+    const std::string homeFolder = home.Path().string() + "/";
+    EXPECT_TRUE(initialised);
+    EXPECT_EQ(doc.m_strLastFolder, homeFolder);
+    EXPECT_EQ(doc.m_strReportSaveFolder, homeFolder);
+    ui.ExpectSaveFileName(""); // Save As, cancelled
+    EXPECT_FALSE(SaveProjectAs(doc));
+    ui.ExpectOpenFileName(""); // Open, cancelled
+    EXPECT_FALSE(OpenProject(doc));
+    EXPECT_EQ(ui.m_saveFolders, std::vector<std::string>{homeFolder});
+    EXPECT_EQ(ui.m_openFolders, std::vector<std::string>{homeFolder});
+    if (was)
+        ::setenv("HOME", previousHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 TEST(MainWindowInitialisation, WorkingCataloguesLiveInTheUserDataFolderWhenThereIsOne) {

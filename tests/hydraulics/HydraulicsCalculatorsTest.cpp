@@ -93,14 +93,15 @@ BitCalculatorInputs ThreeTwelves() {
 // velocity is the flow over that area: 400 gpm is 400 x 231 = 92,400 cubic
 // inches a minute, 92,400 / (60 x 12 x 0.3313399) = 387.316 ft/s; their
 // impact the momentum they carry, 10 ppg x 400 / 60 = 66.667 lb/s at that
-// velocity over g = 32.174049 ft/s^2: 802.544 lbf.
+// velocity over g = 32.174049 ft/s^2: 802.544 lbf. The 313.236 hp over the
+// 8 1/2 in hole's pi/4 x 8.5^2 = 56.745 sq in is 5.520 hp per sq in.
 TEST(HydraulicsCalculatorsTest, BitHydraulicsOfThreeTwelves) {
     const BitCalculatorResults out = CalcBitCalculator(ThreeTwelves());
     EXPECT_EQ(out.tfaText, "0.3313");
     EXPECT_NEAR(out.tfa, 3.0 * M_PI / 4.0 * 0.375 * 0.375, 1e-12);
     EXPECT_EQ(out.pressureDrop, "1342.2");
     EXPECT_EQ(out.hhp, "313.236");
-    EXPECT_EQ(out.hhpPerSqIn, "5.506");
+    EXPECT_EQ(out.hhpPerSqIn, "5.520");
     EXPECT_EQ(out.jetVelocity, "387.316");
     EXPECT_EQ(out.impactForce, "802.544");
 }

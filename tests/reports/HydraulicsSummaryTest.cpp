@@ -122,7 +122,7 @@ TEST_F(HydraulicsSummaryTest, SectionOfTheCombinedReportPrintsTheSettingsAsHeld)
     document.SetAutoBreak(true);
     ASSERT_TRUE(WriteHydraulicsSummary(*doc, 1, &document));
     for (const char* text : {"Density: 21.7ppg", "MPD Back Pressure: 150.00 psi", "Riser Boost Rate: 300.00 gpm",
-                             "Include Stabilsers / Centralisers:Yes", "Rheological Model: Bingham Plastic",
+                             "Include Stabilisers / Centralisers:Yes", "Rheological Model: Bingham Plastic",
                              "Surge & Swab Reference: Bit", "Surge & Swab Calc Type: Open Ended", "Project Details",
                              "Wellbore Geometry", "Drill String Summary", "Flow Rate (gpm)"})
         EXPECT_TRUE(HasText(document, text)) << text;
@@ -163,14 +163,14 @@ TEST_F(HydraulicsSummaryTest, SummaryRowsComeFromThePageAndTheDiagnostics) {
                                                   "Clean ECD (ppg)", "Dirty ECD (ppg)", "Bit P. Loss (psi)", "HHP",
                                                   "HSI", "Jet Vel (ft/s)", "Impact (lbf)", ""}));
     // The bit through its nozzles, 10 ppg, TFA 0.3313 sq in, 8.5 in bit, by
-    // hand: loss = MW Q^2 / (10858 TFA^2), HHP = loss Q / 1714, HSI = 1.27
-    // HHP / D^2, jet velocity = Q / TFA = 231 Q / (720 TFA) ft/s, impact =
+    // hand: loss = MW Q^2 / (10858 TFA^2), HHP = loss Q / 1714, HSI = HHP /
+    // (pi/4 D^2) = HHP / 56.745, jet velocity = Q / TFA = 231 Q / (720 TFA) ft/s, impact =
     // (MW Q / 60) Vn / 32.174 lbf.
-    // 400 gpm: 1342.5 psi, 313.3 hp, 5.51, 387.4 ft/s, 802.6 lbf;
-    // 500 gpm: 2097.7 psi, 611.9 hp, 10.76, 484.2 ft/s, 1254.1 lbf.
-    EXPECT_EQ(table[1], (std::vector<std::string>{"1.0", "1.1", "1.2", "1.3", "1.4", "1343", "313", "5.51", "387",
+    // 400 gpm: 1342.5 psi, 313.3 hp, 5.52, 387.4 ft/s, 802.6 lbf;
+    // 500 gpm: 2097.7 psi, 611.9 hp, 10.78, 484.2 ft/s, 1254.1 lbf.
+    EXPECT_EQ(table[1], (std::vector<std::string>{"1.0", "1.1", "1.2", "1.3", "1.4", "1343", "313", "5.52", "387",
                                                   "803", ""}));
-    EXPECT_EQ(table[2], (std::vector<std::string>{"2.0", "2.1", "2.2", "2.3", "2.4", "2098", "612", "10.76", "484",
+    EXPECT_EQ(table[2], (std::vector<std::string>{"2.0", "2.1", "2.2", "2.3", "2.4", "2098", "612", "10.78", "484",
                                                   "1254", ""}));
     // A flow-rate grid whose last row holds no rate gives no summary row.
     doc->m_engineeringPage.m_flowRateGrid.SetTextMatrix(2, 1, "");

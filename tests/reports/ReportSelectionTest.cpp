@@ -56,8 +56,9 @@ TEST_F(ReportSelectionTest, TheTableHoldsSeventyBoxesOnFivePagesWithTheWindowsTe
     EXPECT_EQ(ReportPageBoxes(kReportOptionsPage).size(), 4u);
     for (int i = 0; i < kReportFlagCount; ++i)
         EXPECT_EQ(ReportSectionBoxes()[static_cast<size_t>(i)].index, i);
-    EXPECT_STREQ(ReportSectionBoxes()[11].text, "Drillstring presure loss summary");
-    EXPECT_STREQ(ReportSectionBoxes()[41].text, "On / Off btm torqe chart");
+    EXPECT_STREQ(ReportSectionBoxes()[11].text, "Drillstring pressure loss summary");
+    EXPECT_STREQ(ReportSectionBoxes()[41].text, "On / Off btm torque chart");
+    EXPECT_STREQ(ReportSectionBoxes()[26].text, "Engineering parameters");
 }
 
 TEST_F(ReportSelectionTest, OpeningShowsTheStoredTicksButMinFlowAndSaveReportAsEveryTime) {

@@ -137,7 +137,7 @@ TEST_F(MsaReportsTest, PageOneHoldsTheFourSectionsAndTheTableHeadings) {
     for (const char* expected :
          {"MSA Survey Report", "Project Details", "Project: Well A-12", "Description: Build section", "Magnetics",
           "B Total: 50uT", "X Field:20.8099uT", "TAC: 9.5Deg", "North Ref: Grid", "MSA Results",
-          "Bias Start: -1000.00", "Apply Weighting: YES", "Psuedo Bias & SF", "Survey Report", "Page 1"})
+          "Bias Start: -1000.00", "Apply Weighting: YES", "Pseudo Bias & SF", "Survey Report", "Page 1"})
         EXPECT_TRUE(Contains(texts, expected)) << expected;
     const std::vector<double> tops = TableRowTops(page);
     ASSERT_EQ(tops.size(), 2u);

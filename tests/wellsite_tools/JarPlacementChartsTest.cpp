@@ -28,6 +28,11 @@ struct OpenedJarModel {
     std::unique_ptr<JarPlacementModel> model;
 };
 
+// The fixture's 330 ft from the bit to the jar's top at 100 lb/ft, buoyed in
+// its 10 ppg mud, (65.5 - 10) / 65.5 = 0.847328 (not the 0.85 the Drilling
+// Data shows), in a vertical hole: 330 x 100 x 0.847328 / 1000 = 27.9618 klbs.
+constexpr double kBelowJarTop = 330.0 * 100.0 * (65.5 - 10.0) / 65.5 / 1000.0;
+
 WellsiteSnapshot WithHoleDepth(const std::string& depth) {
     WellsiteSnapshot s = JarFixtureSnapshot();
     s.m_wellGeometryGrid[2][2] = depth;
@@ -102,8 +107,7 @@ TEST(JarPlacementCharts, PumpOpenForceAgainstFlowRate) {
 }
 
 TEST(JarPlacementCharts, NeutralPointPointsEveryStepToTheHoleDepth) {
-    // 330 ft below the jar top at 100 lb/ft, buoyancy 0.85 as the drilling
-    // data shows it, a vertical hole: 330 x 100 x 0.85 / 1000 = 28.05 klbs at
+    // The 330 ft below the jar top weigh kBelowJarTop = 27.96 klbs at
     // every bit depth.
     const struct {
         const char* depth;
@@ -123,15 +127,15 @@ TEST(JarPlacementCharts, NeutralPointPointsEveryStepToTheHoleDepth) {
         EXPECT_DOUBLE_EQ(neutral.y[1], -100.0);
         EXPECT_DOUBLE_EQ(neutral.y.back(), -c.last);
         for (double w : neutral.x)
-            EXPECT_NEAR(w, 28.05, 1e-9);
+            EXPECT_NEAR(w, kBelowJarTop, 1e-9);
         const double factors[5] = {1.0, 0.95, 0.90, 1.05, 1.10};
         for (std::size_t s = 0; s < 5; ++s) {
             EXPECT_EQ(chart.series[s].colour, 0xE60000FFu);
-            EXPECT_NEAR(chart.series[s].x.back(), factors[s] * 28.05, 1e-9);
+            EXPECT_NEAR(chart.series[s].x.back(), factors[s] * kBelowJarTop, 1e-9);
         }
         EXPECT_FALSE(chart.xAxis.autoRange);
         EXPECT_DOUBLE_EQ(chart.xAxis.min, 0.0);
-        EXPECT_NEAR(chart.xAxis.max, 1.5 * 28.05, 1e-9);
+        EXPECT_NEAR(chart.xAxis.max, 1.5 * kBelowJarTop, 1e-9);
         EXPECT_FALSE(chart.yAxis.autoRange);
         EXPECT_DOUBLE_EQ(chart.yAxis.min, -c.last);
         EXPECT_DOUBLE_EQ(chart.yAxis.max, 0.0);
@@ -154,7 +158,7 @@ TEST(JarPlacementCharts, NeutralPointLastStepWeighsTheBitAtTheHoleDepth) {
     const ChartSettings chart = BuildNeutralPointChart(*opened.model);
     ASSERT_EQ(chart.series[0].x.size(), 12u);
     EXPECT_DOUBLE_EQ(chart.series[0].y.back(), -1050.0);
-    EXPECT_NEAR(chart.series[0].x.back(), 28.05, 1e-9);
+    EXPECT_NEAR(chart.series[0].x.back(), kBelowJarTop, 1e-9);
     EXPECT_LT(opened.model->CalcBuoyedWeightToHeight(330.0, 1100.0), 28.0);
 }
 
@@ -187,9 +191,12 @@ TEST(JarPlacementCharts, NeutralPointBandsRunBetweenTheirCurves) {
     const struct {
         double outX, backX;
         ChartColour colour;
-    } bands[6] = {{28.05, 0.95 * 28.05, 0xB40000FFu}, {28.05, 1.05 * 28.05, 0xB40000FFu},
-                  {0.95 * 28.05, 0.90 * 28.05, 0xB400A5FFu}, {1.05 * 28.05, 1.10 * 28.05, 0xB400A5FFu},
-                  {0.90 * 28.05, 0.0, 0x5000FF00u}, {1.10 * 28.05, 500.0, 0x5000FF00u}};
+    } bands[6] = {{kBelowJarTop, 0.95 * kBelowJarTop, 0xB40000FFu},
+                  {kBelowJarTop, 1.05 * kBelowJarTop, 0xB40000FFu},
+                  {0.95 * kBelowJarTop, 0.90 * kBelowJarTop, 0xB400A5FFu},
+                  {1.05 * kBelowJarTop, 1.10 * kBelowJarTop, 0xB400A5FFu},
+                  {0.90 * kBelowJarTop, 0.0, 0x5000FF00u},
+                  {1.10 * kBelowJarTop, 500.0, 0x5000FF00u}};
     for (std::size_t b = 0; b < 6; ++b) {
         SCOPED_TRACE(b);
         const std::vector<ChartAnnotation>& p = polygons[b];

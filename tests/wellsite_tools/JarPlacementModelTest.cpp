@@ -251,9 +251,10 @@ TEST(JarPlacementModel, ChecklistOnAVerticalWellByHand) {
     EXPECT_EQ(data.TextMatrix(5, 1), "8.50");
     EXPECT_TRUE(data.RowHidden(6));
     EXPECT_EQ(data.TextMatrix(7, 1), "0.00");
-    // 100 lb/ft x 0.85 = 0.085 klbs per foot: 20 klbs need 236 feet.
+    // 100 lb/ft x 0.847328 = 0.0847328 klbs per foot (the buoyancy factor
+    // itself, not the 0.85 shown): 20 klbs need 236.04 feet.
     EXPECT_EQ(check.TextMatrix(7, 0), "Neutral Point (ft)");
-    EXPECT_EQ(check.TextMatrix(7, 1), "9765.00");
+    EXPECT_EQ(check.TextMatrix(7, 1), "9763.96");
     // Jar 330 ft above the bit, at 9670 ft, above the neutral point.
     EXPECT_EQ(check.TextMatrix(1, 1), "TENSION");
     EXPECT_EQ(check.CellBackColorAt(1, 1), 0x00FF00u);
@@ -275,10 +276,11 @@ TEST(JarPlacementModel, JarStateAroundTheNeutralPoint) {
         const char* state;
         std::uint32_t color;
     };
-    // The neutral point is at 9765 ft (235 ft above the bit).
+    // The neutral point is at 9,763.96 ft (236.04 ft above the bit): within
+    // 10 ft of it a jar 227 ft above the bit, not one 225 ft above it.
     const Case cases[] = {{"300", "TENSION", 0x00FF00},  {"200", "COMPRESSION", 0x00FF00},
-                          {"240", "NEUTRAL", 0x0000FF},  {"226", "NEUTRAL", 0x0000FF},
-                          {"224", "COMPRESSION", 0x00FF00}};
+                          {"240", "NEUTRAL", 0x0000FF},  {"227", "NEUTRAL", 0x0000FF},
+                          {"225", "COMPRESSION", 0x00FF00}};
     for (const Case& c : cases) {
         WellsiteSnapshot s = JarFixtureSnapshot();
         s.m_drillStringGrid[3][9] = c.jarToBit;

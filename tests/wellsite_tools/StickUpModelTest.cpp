@@ -80,7 +80,7 @@ TEST_F(StickUpModelTest, KeyEventsOfTheRunFromThePages) {
     EXPECT_EQ(model.m_strCrossOvers, "5");
     EXPECT_EQ(model.m_strInnerString, "0.00");
     EXPECT_EQ(model.m_grid.TextMatrix(0, 1), "Joint #");
-    EXPECT_EQ(model.m_grid.TextMatrix(0, 2), "Sick Up[ft]");
+    EXPECT_EQ(model.m_grid.TextMatrix(0, 2), "Stick Up[ft]");
     EXPECT_EQ(Results(), (Rows{{"Latch In", "4", "25.00"},
                                {"Tag Depth", "284", "10.00"},
                                {"Setting Depth", "319", "23.75"},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <string>
 
 namespace {
@@ -125,24 +127,29 @@ TEST_F(TallyBhaPageTest, TenBhasKeepTheirTablesAndLengthCrossovers) {
     EXPECT_EQ(page.SelectedBha(), 1);
 }
 
-TEST_F(TallyBhaPageTest, ImportTakesEachTypesConnections) {
-    // Bit, motor, jar, casing and drill pipe with their property texts.
+TEST_F(TallyBhaPageTest, ImportTakesEachTypesConnectionsAndNamesItsTool) {
+    // Bit, motor, jar, casing, drill pipe, a rock bit and an accelerator with
+    // their property texts; each row named by the sheet's own tool list
+    // (Drill Bit(PDC) 11, Motor 38, Jar 16, Casing / Liner 41, Drill Pipe /
+    // HWDP 36, Drill Bit(Rock) 10), the accelerator, which the list lacks,
+    // by nothing.
     struct Row {
         const char* description;
         int type;
         const char* up;
         const char* down;
+        const char* sheetType;
     };
     const Row rows[] = {
-        {"8 1/2 PDC", 0, "P4", ""},
-        {"Mud motor", 6, "P5", "P6"},
-        {"Drilling jar", 11, "P2", "P3"},
-        {"Casing", 15, "P1", "P2"},
-        {"5 DP", 10, "", ""},
+        {"8 1/2 PDC", 0, "P4", "", "11"},     {"Mud motor", 6, "P5", "P6", "38"},
+        {"Drilling jar", 11, "P2", "P3", "16"}, {"Casing", 15, "P1", "P2", "41"},
+        {"5 DP", 10, "", "", "36"},             {"8 1/2 tricone", 0, "P4", "", "10"},
+        {"Accelerator", 12, "P2", "P3", ""},
     };
+    const int count = static_cast<int>(std::size(rows));
     DrillStringPageData& string = doc.m_drillStringPage;
-    string.m_drillStringGrid.SetRows(7);
-    for (int i = 0; i < 5; ++i) {
+    string.m_drillStringGrid.SetRows(count + 2);
+    for (int i = 0; i < count; ++i) {
         const int row = i + 1;
         string.m_drillStringGrid.SetTextMatrix(row, 1, rows[i].description);
         string.m_drillStringGrid.SetTextMatrix(row, 2, "6.5");
@@ -153,21 +160,25 @@ TEST_F(TallyBhaPageTest, ImportTakesEachTypesConnections) {
         for (int p = 1; p <= 8; ++p)
             record[p + 11] = "P" + std::to_string(p);
     }
-    // A tool typed before keeps its component type and torque.
-    Type(1, TallyBhaPage::kComponentTypeCol, "11");
+    string.m_componentRecords[6][6 + 11] = "TRICONE"; // the rock bit's Bit Type
+    // A tool typed before keeps its torque; its type is the imported tool's.
+    Type(1, TallyBhaPage::kComponentTypeCol, "17");
     Type(1, TallyBhaPage::kTorqueCol, "12000");
+    Type(7, TallyBhaPage::kComponentTypeCol, "17");
     saved = 1;
     page.ImportBha();
-    ASSERT_EQ(page.m_grid.Rows(), 7);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(page.m_grid.Rows(), count + 2);
+    for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(rows[i].description);
         EXPECT_EQ(Cell(i + 1, TallyBhaPage::kDescriptionCol), rows[i].description);
+        EXPECT_EQ(Cell(i + 1, TallyBhaPage::kComponentTypeCol), rows[i].sheetType);
         EXPECT_EQ(Cell(i + 1, TallyBhaPage::kConnectionUpCol), rows[i].up);
         EXPECT_EQ(Cell(i + 1, TallyBhaPage::kConnectionDnCol), rows[i].down);
         EXPECT_EQ(Cell(i + 1, TallyBhaPage::kOdCol), "6.5");
         EXPECT_EQ(Cell(i + 1, 11), std::to_string(10 * (i + 1)) + ".00");
     }
-    EXPECT_EQ(Cell(1, TallyBhaPage::kComponentTypeCol), "11");
+    EXPECT_EQ(TallyBhaPage::ComponentName(Cell(2, TallyBhaPage::kComponentTypeCol)), "Motor");
+    EXPECT_EQ(TallyBhaPage::ComponentName(Cell(6, TallyBhaPage::kComponentTypeCol)), "Drill Bit(Rock)");
     EXPECT_EQ(Cell(1, TallyBhaPage::kTorqueCol), "12000");
     EXPECT_EQ(saved, 0); // an imported table is a change Exit asks about
 }

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -15,8 +16,12 @@ CLiner_Tab3::CLiner_Tab3(TallyPipePage& page, QWidget* parent) : QWidget(parent)
     m_gridWidget->setObjectName(page.m_bInnerString == 1 ? "innerStringGrid" : "workStringGrid");
     // The comments take the width the other columns leave.
     m_gridWidget->SetFillColumn(TallyPipePage::kCommentsCol);
+    // What the Input takes, in view where it is typed, not only on a tip.
+    m_inputNote = new QLabel(QString::fromStdString(TallyPipePage::InputToolTip(m_page.LengthUnit())), this);
+    m_inputNote->setObjectName("inputNote");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(m_inputNote);
     layout->addWidget(m_gridWidget);
     connect(m_gridWidget, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool* cancel) { *cancel = m_page.OnGridBeforeEdit(row, col); });

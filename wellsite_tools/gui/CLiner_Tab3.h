@@ -8,6 +8,7 @@
 
 class GridWidget;
 class QEvent;
+class QLabel;
 class QObject;
 class QPoint;
 class TallyPipePage;
@@ -18,6 +19,8 @@ public:
     CLiner_Tab3(TallyPipePage& page, QWidget* parent = nullptr);
 
     GridWidget* Grid() const { return m_gridWidget; }
+    // The note above the table saying what the Input column takes.
+    QLabel* InputNote() const { return m_inputNote; }
     // The tool tip at a point of the grid's viewport: the Input column's
     // rule over its heading and cells, nothing elsewhere.
     QString ToolTipAt(const QPoint& viewportPoint) const;
@@ -28,4 +31,5 @@ protected:
 private:
     TallyPipePage& m_page;
     GridWidget* m_gridWidget = nullptr;
+    QLabel* m_inputNote = nullptr;
 };

@@ -79,8 +79,8 @@ CLiner_Tally::CLiner_Tally(ProjectDocument& doc, QWidget* parent) : QDialog(pare
 
     connect(m_importBha, &QPushButton::clicked, this, &CLiner_Tally::OnImportBha);
     connect(m_apply, &QPushButton::clicked, this, &CLiner_Tally::OnSave);
-    // Close, like the title bar and Escape, leaves without asking.
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    // Close, like the title bar and Escape, asks first when work is unsaved.
+    connect(m_close, &QPushButton::clicked, this, &CLiner_Tally::reject);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -164,6 +164,14 @@ void CLiner_Tally::OnSave() {
 void CLiner_Tally::OnExit() {
     if (m_sheet.OnExit())
         accept();
+}
+
+void CLiner_Tally::reject() {
+    // A window that closed without asking dropped an imported BHA and a
+    // typed tally the engineer had not applied: closing asks as a changed
+    // project does (Yes applies, No discards, Cancel stays).
+    if (m_sheet.OnExit())
+        QDialog::reject();
 }
 
 void CLiner_Tally::OnImportBha() {

@@ -7,11 +7,11 @@
 // buttons "Import BHA", "Apply" and "Close" at the bottom right.
 //
 // "Apply" and File > Save write everything into the project's tally record
-// (and so make the project unsaved); File > Exit asks first when something is
-// not saved; "Close" and the title bar close without asking and drop what
-// was not saved. Print writes the liner and pipe tallies as workbooks in the
-// temporary folder and opens them (the BHA and schematic workbooks are not
-// available yet); Tools > Calculate Stickup opens the stick-up window.
+// (and so make the project unsaved); File > Exit, "Close", the title bar and
+// Escape all ask first when something typed or imported is not saved (save,
+// discard or stay), so no work is dropped without the engineer's word.
+// Print writes the BHA, tallies and schematics as workbooks in the temporary
+// folder and opens them; Tools > Calculate Stickup opens the stick-up window.
 
 #include "wellsite_tools/TallySheet.h"
 
@@ -44,6 +44,9 @@ public:
 
     void OnSave();
     void OnExit();
+    // "Close", the title bar and Escape: as File > Exit, but the window ends
+    // as cancelled.
+    void reject() override;
     void OnImportBha();
     void OnPrintBha();
     void OnPrintLinerTally();

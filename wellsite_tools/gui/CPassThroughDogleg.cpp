@@ -1,5 +1,6 @@
 #include "wellsite_tools/gui/CPassThroughDogleg.h"
 
+#include "document/ProjectDocument.h"
 #include "platform/chart/gui/ChartWidget.h"
 
 #include <QGroupBox>
@@ -9,13 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CPassThroughDogleg::CPassThroughDogleg(const ProjectDocument& doc, QWidget* parent)
-    : QDialog(parent), m_model(TakeWellsiteSnapshot(doc)) {
+CPassThroughDogleg::CPassThroughDogleg(ProjectDocument& doc, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_model(TakeWellsiteSnapshot(doc), doc.m_dPassThroughToolLength) {
     setWindowTitle("Pass Through Dogleg");
     setObjectName("passThroughDogleg");
     m_model.OnInitDialog();
     BuildLayout();
     m_chart->SetSettings(m_model.Chart());
+    m_result->setText(QString::fromStdString(m_model.ResultText()));
 }
 
 CPassThroughDogleg::~CPassThroughDogleg() = default;
@@ -50,6 +52,10 @@ void CPassThroughDogleg::BuildLayout() {
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     inputs->addWidget(m_close);
 
+    m_result = new QLabel(this);
+    m_result->setObjectName("doglegFigures");
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* group = new QGroupBox("Chart", this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(4, 4, 4, 4);
@@ -59,6 +65,7 @@ void CPassThroughDogleg::BuildLayout() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
+    layout->addWidget(m_result);
     layout->addWidget(group, 1);
     resize(900, 700);
 }
@@ -74,5 +81,8 @@ void CPassThroughDogleg::ConnectEdit(QLineEdit* edit, void (PassThroughDoglegMod
             edit->setCursorPosition(std::min(cursor > 0 ? cursor - 1 : 0, static_cast<int>(kept.size())));
         }
         m_chart->SetSettings(m_model.Chart());
+        m_result->setText(QString::fromStdString(m_model.ResultText()));
+        // The length typed is the project's until it is typed again.
+        m_doc.m_dPassThroughToolLength = m_model.ToolLength();
     });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // "Pass Through Dogleg": the three inputs (hole size, tool max OD, tool
 // length) over the chart of actual dogleg severity, critical dogleg severity
-// and the longest tool that passes, along measured depth. Every accepted
-// keystroke redraws the chart; a keystroke that makes no number is undone.
+// and the longest tool that passes, along measured depth, with the tool's
+// critical dogleg severity and the well's largest as figures below the
+// inputs. Every accepted keystroke redraws the chart and the figures; a
+// keystroke that makes no number is undone. The tool length typed is kept
+// in the project for the session (a unit change converts it).
 
 #include "wellsite_tools/PassThroughDoglegModel.h"
 
@@ -17,7 +20,7 @@ class QPushButton;
 class CPassThroughDogleg : public QDialog {
     Q_OBJECT
 public:
-    explicit CPassThroughDogleg(const ProjectDocument& doc, QWidget* parent = nullptr);
+    explicit CPassThroughDogleg(ProjectDocument& doc, QWidget* parent = nullptr);
     ~CPassThroughDogleg() override;
 
     PassThroughDoglegModel& Model() { return m_model; }
@@ -28,6 +31,7 @@ public:
     QLabel* ToolODCaption() const { return m_toolODCaption; }
     QLabel* ToolLengthCaption() const { return m_toolLengthCaption; }
     QLabel* HoleSizeCaption() const { return m_holeSizeCaption; }
+    QLabel* ResultLabel() const { return m_result; }
     QPushButton* CloseButton() const { return m_close; }
 
 private:
@@ -35,6 +39,7 @@ private:
     void ConnectEdit(QLineEdit* edit, void (PassThroughDoglegModel::*change)(const std::string&),
                      const std::string& (PassThroughDoglegModel::*text)() const);
 
+    ProjectDocument& m_doc;
     PassThroughDoglegModel m_model;
     ChartWidget* m_chart = nullptr;
     QLineEdit* m_toolOD = nullptr;
@@ -43,5 +48,6 @@ private:
     QLabel* m_toolODCaption = nullptr;
     QLabel* m_toolLengthCaption = nullptr;
     QLabel* m_holeSizeCaption = nullptr;
+    QLabel* m_result = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -13,7 +13,7 @@ void OnJarPlacement(ProjectDocument& doc, QWidget* parent) {
         RunModal(*window);
 }
 
-void OnPassThroughDogleg(const ProjectDocument& doc, QWidget* parent) {
+void OnPassThroughDogleg(ProjectDocument& doc, QWidget* parent) {
     CPassThroughDogleg window(doc, parent);
     RunModal(window);
 }

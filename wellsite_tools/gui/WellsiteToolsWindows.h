@@ -10,7 +10,7 @@ class QWidget;
 void OnJarPlacement(ProjectDocument& doc, QWidget* parent);
 
 // Tools > Pass Through Dogleg.
-void OnPassThroughDogleg(const ProjectDocument& doc, QWidget* parent);
+void OnPassThroughDogleg(ProjectDocument& doc, QWidget* parent);
 
 // Tools > Packer Setting Analysis: the setting weight and distance typed in
 // the window stay in the project.

@@ -360,7 +360,8 @@ TEST(CHydraulicsRunTest, FixtureWellBitAndMinimumFlowRates) {
     EXPECT_EQ(bit[1], "1342.54");
     EXPECT_EQ(bit[2], "Bit (TFA 0.3313) HHP:");
     EXPECT_EQ(bit[3], "313.31");
-    EXPECT_EQ(bit[5], "5.51");
+    // 313.31 hp over the 8 1/2 in hole's pi/4 x 8.5^2 = 56.745 sq in.
+    EXPECT_EQ(bit[5], "5.52");
     // 400 gpm through 0.3313 sq in: 92,400 / (720 x 0.3313) = 387.36 ft/s;
     // 66.667 lb/s of 10 ppg mud at that velocity over 32.174049 ft/s^2 is
     // 802.64 lbf.

@@ -66,21 +66,22 @@ TEST(CHydraulicsTest, DefaultsAreTheRunSettings) {
 // momentum the jets carry each second, F = m v / g: 10 ppg x 400 gpm / 60 =
 // 66.667 lb/s at 387.3163 ft/s over g = 9.80665 / 0.3048 = 32.174049 ft/s^2,
 // 802.5440 lbf. A 0.5 sq in area at 300 gpm: 69,300 / 360 = 192.5 ft/s, and
-// with 12 ppg 60 lb/s x 192.5 / 32.174049 = 358.9850 lbf.
+// with 12 ppg 60 lb/s x 192.5 / 32.174049 = 358.9850 lbf. Horsepower per
+// square inch is over the hole's area pi/4 d^2: 56.74502 sq in for 8 1/2 in.
 TEST(CHydraulicsTest, BitHydraulics) {
     struct Case {
         double tfa, nozzleSum, mudWeight, flow, bit;
         double drop, hhp, hsi, jet, impact;
     } cases[] = {
         // three 12/32 in jets, 10 ppg, 400 gpm, 8 1/2 in bit
-        {0.3313, 432.0, 10.0, 400.0, 8.5, 1342.540, 313.3116, 5.507345, 387.3163, 802.5440},
+        {0.3313, 432.0, 10.0, 400.0, 8.5, 1342.540, 313.3116, 5.521395, 387.3163, 802.5440},
         // no flow area: no pressure drop nor horsepower, but the jets still have a velocity
         {0.0, 432.0, 10.0, 400.0, 8.5, 0.0, 0.0, 0.0, 387.3163, 802.5440},
         // only the TFA known, its nozzle term that of 0.5 sq in (4096 / pi a
         // square inch); no bit diameter
         {0.5, 0.5 * 4096.0 / M_PI, 12.0, 300.0, 0.0, 397.8633, 69.63769, 0.0, 192.5, 358.9850},
         // no nozzles
-        {0.5, 0.0, 12.0, 300.0, 8.5, 397.8633, 69.63769, 1.224081, 0.0, 0.0},
+        {0.5, 0.0, 12.0, 300.0, 8.5, 397.8633, 69.63769, 1.227204, 0.0, 0.0},
     };
     CHydraulics engine;
     for (const Case& c : cases) {

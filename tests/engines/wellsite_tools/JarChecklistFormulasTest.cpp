@@ -64,20 +64,31 @@ TEST(JarStringRecords, WeightLookupAlongTheString) {
 }
 
 TEST(JarChecklist, NeutralPointInAVerticalHole) {
-    // 100 lb/ft x 0.85 = 0.085 klbs a foot: 20 klbs are carried by 236 feet,
-    // the 236th summed at h = 235, MD 10000 - 235.
+    // 100 lb/ft x 0.85 = 0.085 klbs a foot: 20 klbs are carried by 20 /
+    // 0.085 = 235.294 ft, the neutral point at MD 10,000 - 235.294 =
+    // 9,764.706 ft (not at a whole foot: in metres a whole metre is 3.28 ft).
     const JarWeightInputs inputs = CollarsInVerticalHole();
-    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 20.0), 9765.0);
+    EXPECT_NEAR(CalcNeutralPoint(inputs, 20.0), 10000.0 - 20.0 / 0.085, 1e-9);
     EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 0.0), 10000.0);
     EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 5000.0), 0.0); // the string never carries it
     EXPECT_DOUBLE_EQ(CalcNeutralPoint(JarWeightInputs{}, 20.0), 0.0);
+    // 200.5 ft of collars carry 200.5 x 0.085 = 17.0425 klbs; the other
+    // 2.9575 on 49.3 lb/ft HWDP (0.041905 klbs a foot) take 70.576 ft more:
+    // 10,000 - 271.076 = 9,728.924 ft.
+    JarWeightInputs twoSizes = inputs;
+    twoSizes.records = BuildJarStringRecords({{"#"},
+                                              {"1", "Collars", "6.5", "2.8125", "", "", "100", "9", "200.5", "200.5"},
+                                              {"2", "HWDP", "5", "3", "", "", "49.3", "10", "9799.5", "10000"}},
+                                             1.0, 1.0);
+    EXPECT_NEAR(CalcNeutralPoint(twoSizes, 20.0), 10000.0 - 200.5 - (20.0 - 17.0425) / 0.041905, 1e-9);
+    EXPECT_NEAR(CalcNeutralPoint(twoSizes, 20.0), 9728.924, 0.0005);
 }
 
 TEST(JarChecklist, InclinationReducesTheCarriedWeight) {
     JarWeightInputs inputs = CollarsInVerticalHole();
     inputs.actual = {Station(0, 60), Station(20000, 60)};
-    // cos 60 = 0.5: twice the length, 471 feet.
-    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 20.0), 10000.0 - 470.0);
+    // cos 60 = 0.5: twice the length, 470.588 feet.
+    EXPECT_NEAR(CalcNeutralPoint(inputs, 20.0), 10000.0 - 20.0 / 0.0425, 1e-6);
     EXPECT_NEAR(CalcBuoyedWeightToHeight(inputs, 100.0, 10000.0), 100 * 0.085 * 0.5, 1e-6);
     EXPECT_NEAR(CalcBuoyedWeightToHeight(CollarsInVerticalHole(), 100.0, 10000.0), 8.5, 1e-9);
     EXPECT_DOUBLE_EQ(CalcBuoyedWeightToHeight(CollarsInVerticalHole(), 20000.0, 10000.0), 0.0);
@@ -88,20 +99,23 @@ TEST(JarChecklist, TheBhaBelowTheLastSurveyCarriesWeightAtItsInclination) {
     // 4,100 m; a 100 kg/m BHA in 1.20 sg mud (buoyancy factor (65.5 - 1.20 x
     // 8.3454) / 65.5 = 0.847, shown 0.85), 10 t on the bit, tonnes with metres
     // (u = 1). Lubinski: the bit weight is carried by the buoyed weight along
-    // the hole axis, 0.100 x 0.85 x cos 30 = 0.07361 t/m, so by 10 / 0.07361
-    // = 135.85 m: the 136th metre is summed at h = 135, MD 4,100 - 135 =
-    // 3,965 m. Read as vertical below the last survey, the bottom 100 m
-    // carried 8.5 t and the neutral point stood 15 m deeper, at 3,980 m.
+    // the hole axis, 0.100 x 0.85 x cos 30 = 0.073612 t/m, so by 10 /
+    // 0.073612 = 135.847 m: MD 4,100 - 135.847 = 3,964.153 m. Read as
+    // vertical below the last survey, the bottom 100 m carried 8.5 t and the
+    // neutral point stood 15 m deeper.
     JarWeightInputs inputs;
     inputs.records = BuildJarStringRecords(
         {{"#"}, {"1", "Collars", "171.5", "71.4", "", "", "100", "9", "400", "400"}}, 1.0, 1.0);
     inputs.buoyancyFactor = 0.85;
     inputs.weightFactor = 1.0;
     inputs.holeDepth = 4100.0;
+    inputs.sliceLength = 0.3048; // one foot in metres
     inputs.actual = {Station(0, 0), Station(1000, 0), Station(2000, 30), Station(4000, 30)};
-    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 10.0), 3965.0);
-    // The weight the chart needs to put the neutral point 135.85 m up: 10 t.
-    EXPECT_NEAR(CalcBuoyedWeightToHeight(inputs, 135.85, 4100.0), 136 * 0.085 * std::cos(3.141592653589793 / 6.0), 1e-9);
+    const double perMetre = 0.085 * std::cos(3.141592653589793 / 6.0);
+    EXPECT_NEAR(CalcNeutralPoint(inputs, 10.0), 4100.0 - 10.0 / perMetre, 1e-6);
+    EXPECT_NEAR(CalcNeutralPoint(inputs, 10.0), 3964.153, 0.0005);
+    // The weight the chart needs to put the neutral point 135.847 m up: 10 t.
+    EXPECT_NEAR(CalcBuoyedWeightToHeight(inputs, 10.0 / perMetre, 4100.0), 10.0, 1e-9);
 }
 
 TEST(JarChecklist, InclinationTakesTheDeeperList) {

@@ -138,7 +138,7 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
     EXPECT_EQ(window.TfaEdit()->text(), "0.3313");
     EXPECT_EQ(window.ResultEdit(0)->text(), "1342.2");
     EXPECT_EQ(window.ResultEdit(1)->text(), "313.236");
-    EXPECT_EQ(window.ResultEdit(2)->text(), "5.506");
+    EXPECT_EQ(window.ResultEdit(2)->text(), "5.520"); // 313.236 / (pi/4 x 8.5^2)
     // 400 gpm through 0.3313399 sq in: 92,400 / (720 x 0.3313399) ft/s; its
     // impact 66.667 lb/s x 387.316 / 32.174049 lbf.
     EXPECT_EQ(window.ResultEdit(3)->text(), "387.316");
@@ -221,7 +221,7 @@ TEST_F(HydraulicsWindowsTest, EngineeringPageSaysNotCleanForTheDirtyEcdOfAFlowTh
 // The same three 12/32 in jets, 400 gpm of 10 ppg mud through a 8 1/2 in
 // (215.9 mm) bit in a project of metres, millimetres and Tons: the results
 // of the field case above in those units,
-//   HHP per area  5.506 HHP/sqin / 6.4516 sqcm per sqin = 0.8534 HHP/sqcm
+//   HHP per area  5.520 HHP/sqin / 6.4516 sqcm per sqin = 0.8556 HHP/sqcm
 //   jet velocity  387.316 ft/s x 0.3048 m/ft           = 118.054 m/s
 //   impact force  802.544 lb / 2.20462 lb/kg           = 364.03 kg
 TEST_F(HydraulicsWindowsTest, BitHydraulicsInMetricUnits) {
@@ -243,7 +243,7 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsInMetricUnits) {
     const struct {
         int result;
         double value;
-    } cases[] = {{2, 0.8534}, {3, 118.054}, {4, 364.03}};
+    } cases[] = {{2, 0.8556}, {3, 118.054}, {4, 364.03}};
     for (const auto& c : cases) // within 0.05 %: the rounding of the hand values
         EXPECT_NEAR(window.ResultEdit(c.result)->text().toDouble(), c.value, 0.0005 * c.value) << c.result;
 }

@@ -103,8 +103,8 @@ TEST_F(ReportGeneratorTest, OpensWithFivePagesOfTheTablesBoxesAndItsDefaults) {
                 EXPECT_TRUE(w.Pages()->widget(box.page)->isAncestorOf(check)) << box.text;
             }
         }
-        EXPECT_EQ(w.SectionBox(11)->text(), "Drillstring presure loss summary");
-        EXPECT_EQ(w.SectionBox(41)->text(), "On / Off btm torqe chart");
+        EXPECT_EQ(w.SectionBox(11)->text(), "Drillstring pressure loss summary");
+        EXPECT_EQ(w.SectionBox(41)->text(), "On / Off btm torque chart");
         EXPECT_TRUE(w.SectionBox(ReportFlag::kMinFlowChart)->isChecked());
         EXPECT_FALSE(w.SaveReportBox()->isChecked());
         EXPECT_EQ(w.OutputList()->currentText(), "PDF Report");

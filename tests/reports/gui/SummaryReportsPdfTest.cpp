@@ -98,7 +98,7 @@ TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpenedOrSaysWh
     const Case cases[] = {
         {WriteHydraulicsSummary, "Hydraulics Summary.pdf",
          {"Density: 21.7ppg", "MPD Back Pressure: 150.00 psi", "Riser Boost Rate: 300.00 gpm",
-          "Include Stabilsers / Centralisers:Yes", "YP: 25.06 lbf/100ft^2"},
+          "Include Stabilisers / Centralisers:Yes", "YP: 25.06 lbf/100ft^2"},
          2},
         {WriteTorqueDragSummary, "Tnd Summary.pdf", {"Torque & Drag Summary", "Weight On Bit (Rot): 0.0klbs"}, 2},
         {WriteStandoffSummary, "Standoff Summary.pdf", {"Stand Off Summary", "(°)", "Bow-Spring"}, 3},

@@ -406,7 +406,7 @@ TEST_F(CMSATest, BothReportsFromTheFileMenu) {
     EXPECT_NEAR(PointsToCm(pages[0].width), 21.0, 0.05);
     const std::vector<PdfWord> words = PdfWords(pdf);
     for (const char* phrase : {"Project Details", "B Total: 50.00uT", "X Field:20.8099uT", "North Ref: Grid",
-                               "Apply Weighting: YES", "Psuedo Bias & SF", "Survey Report", "Inc (°)",
+                               "Apply Weighting: YES", "Pseudo Bias & SF", "Survey Report", "Inc (°)",
                                "Delta Azi (°)", "MSA Survey Report"})
         EXPECT_TRUE(FindPdfPhrase(words, phrase, 1).has_value()) << phrase;
     EXPECT_TRUE(FindPdfPhrase(words, "Page 3", 3).has_value());

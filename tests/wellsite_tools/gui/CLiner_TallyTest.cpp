@@ -19,6 +19,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QComboBox>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -110,7 +112,7 @@ TEST_F(CLiner_TallyTest, JobDetailsRefuseLettersAndDeriveTheirTexts) {
     EXPECT_EQ(window.ProblemIntervalEdit()->text(), "149.500");
 }
 
-TEST_F(CLiner_TallyTest, ExitAsksAfterAChangeAndCloseNever) {
+TEST_F(CLiner_TallyTest, ExitAsksAfterAChangeAndDoesWhatTheAnswerSays) {
     {
         CLiner_Tally window(doc);
         window.show();
@@ -119,7 +121,8 @@ TEST_F(CLiner_TallyTest, ExitAsksAfterAChangeAndCloseNever) {
         window.ExitAction()->trigger();
         EXPECT_EQ(window.result(), QDialog::Rejected);
         EXPECT_TRUE(window.isVisible());
-        QTest::mouseClick(window.CloseButton(), Qt::LeftButton); // no question
+        ui.ExpectMessage("Warning: Data not saved do you wish to save now?", IDNO);
+        window.ExitAction()->trigger();
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(doc.m_bhaSheet.m_strCompany, "");
     }
@@ -135,6 +138,67 @@ TEST_F(CLiner_TallyTest, ExitAsksAfterAChangeAndCloseNever) {
     EXPECT_EQ(doc.m_bProjectSaved, 0);
     CLiner_Tally reopened(doc);
     EXPECT_EQ(reopened.DetailEdit(Detail::TagDepth)->text(), "9875");
+}
+
+// An imported BHA and a typed work-string tally of three joints (31.25 +
+// 30.10 + 31.79 = 93.14 ft) are never dropped without the engineer's word,
+// whichever way the window is closed: "Close", the title bar or Escape ask
+// as File > Exit does; Cancel keeps the window and the work, No drops it,
+// Yes applies it and the window opened again shows it.
+TEST_F(CLiner_TallyTest, EveryWayOfClosingAsksBeforeDroppingTypedOrImportedWork) {
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(3);
+    string.SetTextMatrix(1, 1, "8 1/2 PDC bit");
+    string.SetTextMatrix(1, 8, "1.5");
+    string.SetTextMatrix(2, 1, "6 3/4 motor");
+    string.SetTextMatrix(2, 8, "28.5");
+    doc.m_drillStringPage.m_componentRecords[1][7] = "0";
+    doc.m_drillStringPage.m_componentRecords[2][7] = "6";
+    const QString question = "Warning: Data not saved do you wish to save now?";
+    auto typeWork = [](CLiner_Tally& window) {
+        QTest::mouseClick(window.ImportBhaButton(), Qt::LeftButton);
+        window.TabCtrl()->setCurrentIndex(2);
+        GridWidget* work = window.TabCtrl()->m_pWorkStringPage->Grid();
+        TypeCell(work, 1, 2, "3125");
+        TypeCell(work, 2, 2, "3010");
+        TypeCell(work, 3, 2, "3179");
+        EXPECT_EQ(Cell(work, 3, 5), "93.14");
+    };
+    const std::function<void(CLiner_Tally&)> ways[] = {
+        [](CLiner_Tally& w) { QTest::mouseClick(w.CloseButton(), Qt::LeftButton); },
+        [](CLiner_Tally& w) { w.close(); }, // the title bar's close box
+        [](CLiner_Tally& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    for (const auto& closeWindow : ways) {
+        CLiner_Tally window(doc);
+        window.show();
+        typeWork(window);
+        ui.ExpectMessage(question.toStdString(), IDCANCEL);
+        closeWindow(window);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(Cell(window.TabCtrl()->m_pWorkStringPage->Grid(), 3, 5), "93.14");
+        EXPECT_EQ(Cell(window.TabCtrl()->m_pBhaPage->Grid(), 2, 2), "6 3/4 motor");
+        ui.ExpectMessage(question.toStdString(), IDNO);
+        closeWindow(window);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(doc.m_bhaSheet.m_strWorkStringTally, "");
+        EXPECT_EQ(doc.m_bhaSheet.m_bhas[0][1], "");
+    }
+    {
+        CLiner_Tally window(doc);
+        window.show();
+        typeWork(window);
+        ui.ExpectMessage(question.toStdString(), IDYES);
+        QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    }
+    CLiner_Tally reopened(doc);
+    reopened.show();
+    EXPECT_EQ(Cell(reopened.TabCtrl()->m_pWorkStringPage->Grid(), 3, 5), "93.14");
+    EXPECT_EQ(Cell(reopened.TabCtrl()->m_pBhaPage->Grid(), 2, 2), "6 3/4 motor");
+    // Nothing changed since it opened: it closes without a question.
+    QTest::mouseClick(reopened.CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(reopened.isVisible());
 }
 
 TEST_F(CLiner_TallyTest, LinerCellsTypedWorkTheDepthsAndASealTypeOpensItsCells) {
@@ -169,13 +233,16 @@ TEST_F(CLiner_TallyTest, LinerCellsTypedWorkTheDepthsAndASealTypeOpensItsCells) 
 }
 
 TEST_F(CLiner_TallyTest, TheInputColumnSaysItTakesHundredthsOfTheLengthUnit) {
+    // Said where it is typed: the heading over the cells and a note in view
+    // above the table, not only a tip that shows when the pointer rests.
     struct Case {
         int lengthUnit;
         const char* tip;
+        const char* heading;
     };
-    const Case cases[] = {{1, "Length in hundredths of a foot: 3125 for 31.25 ft"},
-                          {2, "Length in hundredths of a US survey foot: 3125 for 31.25 Usft"},
-                          {3, "Length in hundredths of a metre: 3125 for 31.25 m"}};
+    const Case cases[] = {{1, "Length in hundredths of a foot: 3125 for 31.25 ft", "Input(1/100 ft)"},
+                          {2, "Length in hundredths of a US survey foot: 3125 for 31.25 Usft", "Input(1/100 Usft)"},
+                          {3, "Length in hundredths of a metre: 3125 for 31.25 m", "Input(1/100 m)"}};
     for (const Case& c : cases) {
         doc.m_nLengthUnit = c.lengthUnit;
         CLiner_Tally window(doc);
@@ -185,6 +252,9 @@ TEST_F(CLiner_TallyTest, TheInputColumnSaysItTakesHundredthsOfTheLengthUnit) {
         CLiner_Tab3* page = window.TabCtrl()->m_pWorkStringPage;
         GridWidget* work = page->Grid();
         work->FitColumnsToText();
+        EXPECT_EQ(Cell(work, 0, 2), c.heading);
+        EXPECT_TRUE(page->InputNote()->isVisible());
+        EXPECT_EQ(page->InputNote()->text(), c.tip);
         TypeCell(work, 1, 2, "940");
         EXPECT_EQ(Cell(work, 1, 3), "9.40"); // 940 hundredths
         const QRect heading = work->CellRect(0, 2);

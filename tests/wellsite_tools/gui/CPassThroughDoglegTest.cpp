@@ -1,6 +1,9 @@
 #include "wellsite_tools/gui/CPassThroughDogleg.h"
 
 #include "document/ProjectDocument.h"
+#include "input/UnitConversion.h"
+#include "project/ProjectReset.h"
+#include "tests/support/TestUserInterface.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "tests/support/gui/Screenshot.h"
 #include "tests/support/gui/ScriptedModals.h"
@@ -68,6 +71,11 @@ TEST(CPassThroughDogleg, OpensFromTheToolsCommandAndRedrawsOnEveryEdit) {
         EXPECT_EQ(shown.subtitle, "Hole Size (in): 12.25 / Tool Max OD (in): 8.0 / Tool Length (ft): 30");
         // A 30 ft tool is a chord of a 317.31 ft bend: 18.06 deg/100ft, below the 90 limit.
         EXPECT_NEAR(shown.series[1].x.back(), 18.06, 0.01);
+        // The figures, not only the chart: the tool's critical dogleg and the
+        // well's largest, 20 deg over the 1,000 ft build, from its first
+        // 30 ft course on.
+        EXPECT_EQ(window.ResultLabel()->text().toStdString(),
+                  "Critical DLS (deg/100ft): 18.06 / Largest DLS (deg/100ft): 2.00 at 3030.00 ft");
         window.resize(1280, 800);
         SaveScreenshot(window, "pass-through-dogleg.png");
         window.CloseButton()->click();
@@ -76,4 +84,40 @@ TEST(CPassThroughDogleg, OpensFromTheToolsCommandAndRedrawsOnEveryEdit) {
     });
     OnPassThroughDogleg(doc, nullptr);
     EXPECT_EQ(runs, 1);
+}
+
+// The tool length typed is the project's: opened again it is there, and
+// after Units > Length > Meters (Convert) it is the same tool, 30 ft =
+// 9.144 m, not the 3.0 a new window starts with. Its critical dogleg is
+// the same bend, R = 317.31 ft = 96.716 m: 180 / (pi x 96.716) x 30 =
+// 17.77 deg/30m (18.06 deg/100ft x 30 / 30.48).
+TEST(CPassThroughDogleg, TheToolLengthTypedIsKeptThroughAUnitChange) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    ResetProject(doc);
+    FillDoglegProject(doc);
+    {
+        CPassThroughDogleg window(doc);
+        window.show();
+        window.ToolLengthEdit()->setFocus();
+        window.ToolLengthEdit()->selectAll();
+        QTest::keyClicks(window.ToolLengthEdit(), "30");
+    }
+    {
+        CPassThroughDogleg window(doc);
+        EXPECT_EQ(window.ToolLengthEdit()->text(), "30");
+    }
+    ui.ExpectMessage("", IDYES); // Convert
+    UnitMenuCommand(doc, UnitQuantity::Length, 3);
+    CPassThroughDogleg window(doc);
+    window.resize(1280, 800);
+    window.show();
+    EXPECT_EQ(window.ToolLengthCaption()->text(), "Tool Length (m)");
+    EXPECT_EQ(window.ToolLengthEdit()->text(), "9.144");
+    EXPECT_TRUE(window.ResultLabel()->isVisible());
+    EXPECT_TRUE(window.ResultLabel()->text().startsWith("Critical DLS (deg/30m): 17.77 / "))
+        << window.ResultLabel()->text().toStdString();
+    EXPECT_NEAR(window.Chart()->Settings().series[1].x.back(), 17.77, 0.005);
+    SaveScreenshot(window, "pass-through-dogleg-metric.png");
 }

@@ -107,7 +107,7 @@ TEST_F(CStickUp_CalcsTest, ToolsCalculateStickupShowsEachKeyEvent) {
         EXPECT_EQ(window->BhaCombo()->count(), 10);
         const GridModel& grid = *window->Grid()->Model();
         EXPECT_EQ(grid.TextMatrix(0, 1), "Joint #");
-        EXPECT_EQ(grid.TextMatrix(0, 2), "Sick Up[ft]");
+        EXPECT_EQ(grid.TextMatrix(0, 2), "Stick Up[ft]");
         const std::vector<std::vector<std::string>> expected = {
             {"Latch In", "4", "25.00"},        {"Tag Depth", "284", "10.00"},
             {"Setting Depth", "319", "23.75"}, {"Pop Out", "315", "17.55"},
@@ -140,7 +140,7 @@ TEST_F(CStickUp_CalcsTest, UnitLabelAndCancel) {
     CLiner_Tally tally(doc);
     CStickUp_Calcs window(tally.Sheet(), &tally);
     window.show();
-    EXPECT_EQ(window.Grid()->Model()->TextMatrix(0, 2), "Sick Up[m]");
+    EXPECT_EQ(window.Grid()->Model()->TextMatrix(0, 2), "Stick Up[m]");
     // A new project has no liner tally: Latch In has no stick-up, said in words.
     EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 1), "liner tally missing");
     EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 2), "");
