@@ -37,9 +37,13 @@ std::vector<int> UnitPropertyIndexes(int type, const std::string& stem) {
         return found;
     const int record = type + 1;
     const int count = defaults.PropertyCount(type);
-    for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k)
-        if (startsWith(defaults[record][static_cast<size_t>(k)], stem + " ("))
+    // A property named with its unit ("Burst (psi)"), or one whose name
+    // carries none ("Internal Fluid Wt", in the mud-weight unit).
+    for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k) {
+        const std::string& name = defaults[record][static_cast<size_t>(k)];
+        if (startsWith(name, stem + " (") || name == stem)
             found.push_back(k);
+    }
     return found;
 }
 

@@ -14,7 +14,8 @@ class ProjectDocument;
 
 // The properties (counted from 1) of component type `type` whose default
 // name is `stem` followed by a unit in parentheses ("Stab OD" finds
-// "Stab OD (in)"): the ones the unit commands rename.
+// "Stab OD (in)"): the ones the unit commands rename; or, for a property
+// whose name carries no unit, `stem` itself ("Internal Fluid Wt").
 std::vector<int> UnitPropertyIndexes(int type, const std::string& stem);
 
 // One command per quantity and code, as the menu offers them.

@@ -192,7 +192,8 @@ constexpr TypedUnit kTallyInput{UnitFamily::Length, UnitFamily::None, " hundredt
 
 // ---- the drill-string components' properties ----------------------------------
 // The properties whose names carry the unit of a quantity (by the stem of
-// their default name), as the unit commands rename them. The turbine's
+// their default name), as the unit commands rename them, and the one typed
+// in the mud-weight unit without naming it. The turbine's
 // "Pressure Drop (psi)" keeps psi, and the jar's pump-open area is kept in
 // square inches whatever the unit shows: neither is listed.
 //
@@ -244,6 +245,9 @@ const std::vector<PropertyUnit>& PropertyUnits() {
             {casingLike, "Centralizer blade width", kDiameter},
             {allTypes, "Torsional Yield", kTorque},
             {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
+            // The fluid inside a pipe or casing string is typed in the
+            // mud-weight unit, as the mud is, and weighs the string with it.
+            {pipeAndCasing, "Internal Fluid Wt", kMudWeight},
             {bitLike, "TFA", kFlowArea},
             {casingLike, "Float TFA", kFlowArea},
         };

@@ -1,0 +1,148 @@
+// The example jobs the program ships, converted to each other unit system
+// (Units > Set API, SI or Canadian Units, answered Convert) and back, work
+// the numbers they had: every run gives the unconverted job's results,
+// converted, to one part in a million.
+//
+// The metric liner job by hand (data/Examples/Metric_7in_Liner.peng): a
+// 7 in 29# liner (43.16 kg/m) of 1,200 m, a 6 m hanger (150 kg/m) and 5 in
+// drill pipe (29.02 kg/m) in 1.30 sg mud, buoyancy factor
+// 1 - 1.30 / 7.85 = 0.83439; the well vertical to 450 m, building 1.5
+// deg/30 m to 30 deg at 1,050 m and holding. With the bit at 1,510 m and
+// no friction the hook carries the buoyed weight of each part times the
+// cosine of its inclination:
+//   liner 310-450 m vertical: 140 x 43.16 x 0.83439 = 5.042 t;
+//   liner 450-1,050 m on the build: 43.16 x 0.83439 x (600 / (pi/6)) x
+//     sin 30 = 20.634 t;
+//   liner 1,050-1,510 m at 30 deg: 460 x 43.16 x 0.83439 x cos 30
+//     = 14.346 t;
+//   hanger 6 x 150 x 0.83439 = 0.751 t; drill pipe 304 x 29.02 x 0.83439
+//     = 7.361 t; block 25 t: 73.13 t.
+// The liner's "Internal Fluid Wt" (1.30, the mud inside it) is typed in the
+// mud-weight unit: read as 1.30 ppg after a Convert to field units it left
+// the liner's bore nearly empty and the hook 13 t light.
+
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "engines/torque_drag/TorqueDragResults.h"
+#include "engines/torque_drag/TorqueDragRun.h"
+#include "input/UnitConversion.h"
+#include "project/ProjectFile.h"
+#include "tests/support/TestUserInterface.h"
+#include "torque_drag/TorqueDragCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<ProjectDocument> OpenShippedJob(const std::string& name) {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->m_strProjectPath = std::string(ZZ_DATA_DIR) + "/Examples/" + name;
+    EXPECT_TRUE(LoadProjectFile(*doc)) << name;
+    return doc;
+}
+
+// The unit presets of the Units menu.
+struct UnitSystemCommand {
+    const char* name;
+    void (*apply)(ProjectDocument&);
+};
+const UnitSystemCommand kToApi{"API", UnitMenuSetApi};
+const UnitSystemCommand kToSi{"SI", UnitMenuSetSi};
+const UnitSystemCommand kToCanadian{"Canadian", UnitMenuSetCanadian};
+
+void ConvertJob(ProjectDocument& doc, const UnitSystemCommand& preset, TestUserInterface& ui) {
+    ui.ExpectMessage("", IDYES); // Convert
+    preset.apply(doc);
+}
+
+// One run's results as numbers in field units (ft, klbs, ft.lbs), each
+// named, so that two unit systems' runs compare figure by figure.
+struct RunFigures {
+    std::vector<double> values;
+    std::vector<std::string> names;
+    void Add(double value, std::string name) {
+        values.push_back(value);
+        names.push_back(std::move(name));
+    }
+};
+
+// The torque-and-drag run: every bit depth's depth, hook loads and surface
+// torques of every friction-factor pair.
+RunFigures TorqueDragRunFigures(ProjectDocument& doc) {
+    RunFigures f;
+    TorqueDragRunResult run;
+    double flowGpm = 0.0;
+    EXPECT_TRUE(RunTorqueAndDragOnProject(doc, run, flowGpm));
+    EXPECT_EQ(run.m_bSuccess, 1) << run.m_strErrorMessage;
+    const double feet = Units::FeetPerLengthUnit(doc.m_nLengthUnit);
+    const double klbs = 1.0 / Units::TorqueDragForcePerKip(doc.m_nWeightUnit);
+    const double footPounds = Units::FootPoundsPerTorqueUnit(doc.m_nTorqueUnit);
+    for (const TorqueDragDepthRow& row : run.m_results.m_depths) {
+        const std::string at = " at " + std::to_string(row.m_dBitDepth * feet) + " ft";
+        f.Add(row.m_dBitDepth * feet, "bit depth" + at);
+        f.Add(row.m_dRotatingOffBottom * klbs, "rotating off bottom" + at);
+        f.Add(row.m_dRotatingOnBottom * klbs, "rotating on bottom" + at);
+        for (size_t k = 0; k < row.m_pairs.size(); ++k) {
+            const TorqueDragPairSurface& p = row.m_pairs[k];
+            const std::string pair = " pair " + std::to_string(k) + at;
+            f.Add(p.m_dPickUp * klbs, "pick-up" + pair);
+            f.Add(p.m_dSlackOff * klbs, "slack-off" + pair);
+            f.Add(p.m_dSliding * klbs, "sliding" + pair);
+            f.Add(p.m_dReamingOut * klbs, "reaming out" + pair);
+            f.Add(p.m_dReamingIn * klbs, "reaming in" + pair);
+            f.Add(p.m_dOffBottomTorque * footPounds, "off-bottom torque" + pair);
+            f.Add(p.m_dOnBottomTorque * footPounds, "on-bottom torque" + pair);
+        }
+    }
+    return f;
+}
+
+void ExpectSameRunFigures(const RunFigures& want, const RunFigures& got) {
+    ASSERT_EQ(got.values.size(), want.values.size());
+    int reported = 0;
+    for (size_t k = 0; k < want.values.size() && reported < 10; ++k) {
+        const double tolerance = 1e-6 * std::max(std::fabs(want.values[k]), 1e-3);
+        if (std::fabs(got.values[k] - want.values[k]) > tolerance) {
+            ADD_FAILURE() << want.names[k] << ": " << got.values[k] << " against " << want.values[k];
+            ++reported;
+        }
+    }
+}
+
+} // namespace
+
+TEST(ConvertedExampleJobs, TheMetricLinerJobCarriesItsWholeLinerInEveryUnitSystem) {
+    TestUserInterface ui;
+    auto metric = OpenShippedJob("Metric_7in_Liner.peng");
+    ASSERT_EQ(metric->m_nWeightUnit, 2); // Tons
+    const RunFigures expected = TorqueDragRunFigures(*metric);
+    // The hook at 1,510 m without friction (the first pair's factors are
+    // 0.00): 73.13 t by hand, above.
+    TorqueDragRunResult run;
+    double flowGpm = 0.0;
+    ASSERT_TRUE(RunTorqueAndDragOnProject(*metric, run, flowGpm));
+    const auto at = std::find_if(run.m_results.m_depths.begin(), run.m_results.m_depths.end(),
+                                 [](const TorqueDragDepthRow& row) { return std::fabs(row.m_dBitDepth - 1510.0) < 1e-6; });
+    ASSERT_NE(at, run.m_results.m_depths.end());
+    ASSERT_FALSE(at->m_pairs.empty());
+    EXPECT_NEAR(at->m_pairs[0].m_dPickUp, 73.13, 0.02);
+
+    const std::vector<std::vector<UnitSystemCommand>> paths = {
+        {kToApi}, {kToCanadian}, {kToApi, kToSi}, {kToCanadian, kToSi}, {kToApi, kToCanadian}, {kToCanadian, kToApi}};
+    for (const std::vector<UnitSystemCommand>& path : paths) {
+        std::string trace = "SI";
+        auto doc = OpenShippedJob("Metric_7in_Liner.peng");
+        for (const UnitSystemCommand& preset : path) {
+            ConvertJob(*doc, preset, ui);
+            trace += std::string(" to ") + preset.name;
+        }
+        SCOPED_TRACE(trace);
+        ExpectSameRunFigures(expected, TorqueDragRunFigures(*doc));
+    }
+}
