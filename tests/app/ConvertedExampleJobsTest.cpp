@@ -21,12 +21,18 @@
 // mud-weight unit: read as 1.30 ppg after a Convert to field units it left
 // the liner's bore nearly empty and the hook 13 t light.
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragRun.h"
+#include "hydraulics/HydraulicsCommand.h"
+#include "input/SurveysPageRules.h"
 #include "input/UnitConversion.h"
 #include "project/ProjectFile.h"
+#include "surveys/SurveySetSelection.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "torque_drag/TorqueDragCommand.h"
 
@@ -145,4 +151,102 @@ TEST(ConvertedExampleJobs, TheMetricLinerJobCarriesItsWholeLinerInEveryUnitSyste
         SCOPED_TRACE(trace);
         ExpectSameRunFigures(expected, TorqueDragRunFigures(*doc));
     }
+}
+
+namespace {
+
+// The field example job with its survey listing ending at `feet` (the
+// 30 deg hold cut short there), both calculation depths at that last
+// station, the listing worked again by the surveys page, and its results
+// files in `folder`.
+std::unique_ptr<ProjectDocument> FieldJobEndingAt(double feet, const std::string& folder) {
+    auto doc = OpenShippedJob("Field_8.5in_Drilling.peng");
+    // The page's grid shows the actual surveys; the listing is worked from
+    // it.
+    SurveysPageData& surveys = doc->m_surveysPage;
+    EXPECT_EQ(surveys.m_nCurrentListing, kActualSurveysListing);
+    EXPECT_EQ(surveys.m_surveyGrid.TextMatrix(4, 1), "10000.00");
+    surveys.m_surveyGrid.SetTextMatrix(4, 1, FormatFixed(feet, 2));
+    SurveysPageRules(*doc).RecomputeAllListings();
+    EXPECT_EQ(surveys.m_actualSurveys[4][1], FormatFixed(feet, 2));
+    doc->m_engineeringPage.m_surveySelectionCombo = kCalcActualSurveys;
+    doc->m_engineeringPage.m_strTndCalcDepth = FormatFixed(feet, 2);
+    doc->m_engineeringPage.m_strHydCalcDepth = FormatFixed(feet, 2);
+    doc->m_strTempFolder = folder + "/";
+    FormTempFilePaths(*doc);
+    return doc;
+}
+
+// The hook loads of a snapshot run at the calculation depth, in klbs; empty
+// when the run stopped.
+std::vector<double> SnapshotHookLoads(ProjectDocument& doc, std::string& error) {
+    doc.m_bSnapshotRun = 1;
+    TorqueDragRunResult run;
+    double flowGpm = 0.0;
+    const bool ran = RunTorqueAndDragOnProject(doc, run, flowGpm);
+    doc.m_bSnapshotRun = 0;
+    std::vector<double> loads;
+    error = run.m_strErrorMessage;
+    if (!ran || run.m_bSuccess != 1)
+        return loads;
+    const double klbs = 1.0 / Units::TorqueDragForcePerKip(doc.m_nWeightUnit);
+    for (const TorqueDragDepthRow& row : run.m_results.m_depths)
+        for (const TorqueDragPairSurface& pair : row.m_pairs) {
+            loads.push_back(pair.m_dPickUp * klbs);
+            loads.push_back(pair.m_dSlackOff * klbs);
+        }
+    return loads;
+}
+
+// Calculate > Hydraulics answered as the engineer would (OK to every
+// message): whether it completed, and the messages it showed.
+bool RunHydraulics(ProjectDocument& doc, std::vector<std::string>& shown) {
+    ScriptedUserInterface ui([](const std::string&) {});
+    const bool completed = OnHydraulics(doc);
+    shown = ui.Shown();
+    return completed;
+}
+
+} // namespace
+
+// A field job whose calculation depths are its listing's last station,
+// converted to SI or Canadian units: 8,030 ft is 2,447.544 m, shown
+// "2447.54"; the runs read the listing's texts and found the depth 4 mm
+// past its end ("Calculation depth outwith Survey Range"). Every depth of
+// the sweep runs, and torque and drag gives the field job's hook loads.
+TEST(ConvertedExampleJobs, RunsAtTheListingsLastStationAfterConvert) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    int thirdDecimals = 0;
+    for (double feet = 8000.0; feet <= 8120.0; feet += 10.0) {
+        SCOPED_TRACE(FormatFixed(feet, 0) + " ft");
+        std::string error;
+        auto field = FieldJobEndingAt(feet, folder.Path().string());
+        const std::vector<double> expected = SnapshotHookLoads(*field, error);
+        ASSERT_FALSE(expected.empty()) << error;
+        std::vector<std::string> fieldMessages;
+        ASSERT_TRUE(RunHydraulics(*field, fieldMessages));
+        const double metres = feet * 0.3048;
+        thirdDecimals += std::fabs(metres * 100.0 - std::round(metres * 100.0)) > 1e-6 ? 1 : 0;
+        for (const UnitSystemCommand& preset : {kToSi, kToCanadian}) {
+            SCOPED_TRACE(preset.name);
+            auto doc = FieldJobEndingAt(feet, folder.Path().string());
+            ConvertJob(*doc, preset, ui);
+            ASSERT_EQ(doc->m_nLengthUnit, 3);
+            EXPECT_EQ(doc->m_engineeringPage.m_strTndCalcDepth, FormatFixed(metres, 2));
+            const std::vector<double> loads = SnapshotHookLoads(*doc, error);
+            ASSERT_EQ(loads.size(), expected.size()) << error;
+            for (size_t k = 0; k < loads.size(); ++k)
+                EXPECT_NEAR(loads[k], expected[k], 1e-6 * expected[k]) << k;
+            std::vector<std::string> messages;
+            EXPECT_TRUE(RunHydraulics(*doc, messages));
+            ASSERT_EQ(messages.size(), fieldMessages.size());
+            for (const std::string& message : messages)
+                EXPECT_EQ(message.find("outwith"), std::string::npos) << message;
+            EXPECT_NE(messages.back().find("Hydraulics calculation complete!"), std::string::npos);
+        }
+    }
+    // 8,010 ft is 2,441.448 m: all but 8,000, 8,050 and 8,100 ft have a
+    // third decimal in metres.
+    EXPECT_EQ(thirdDecimals, 10);
 }
