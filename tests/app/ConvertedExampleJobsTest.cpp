@@ -34,6 +34,8 @@
 #include "surveys/SurveySetSelection.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/torque_drag/TorqueDragFixtureProject.h"
+#include "torque_drag/OuterStringRules.h"
 #include "torque_drag/TorqueDragCommand.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +251,65 @@ TEST(ConvertedExampleJobs, RunsAtTheListingsLastStationAfterConvert) {
     // 8,010 ft is 2,441.448 m: all but 8,000, 8,050 and 8,100 ft have a
     // third decimal in metres.
     EXPECT_EQ(thirdDecimals, 10);
+}
+
+namespace {
+
+// The outer string's Calculate Shrinkage as the engineer runs it (the
+// window opened on the record): the profile's travel in feet and strain.
+std::vector<double> ShrinkageProfile(ProjectDocument& doc) {
+    OuterStringRules rules(doc);
+    rules.OnOpen();
+    EXPECT_TRUE(rules.OnCalculateShrinkage());
+    std::vector<double> profile;
+    const double feet = Units::FeetPerLengthUnit(doc.m_nLengthUnit);
+    for (const std::vector<double>& row : doc.m_outerString.m_rows) {
+        profile.push_back(row[0] * feet);
+        profile.push_back(row[1]);
+    }
+    return profile;
+}
+
+} // namespace
+
+// The field job with an expandable liner run as its outer string (7 in
+// 26 lb/ft, 1,000 ft, friction 0.25 and 0.30, yield 80,000 psi), the
+// calculation depth the listing's last station at 8,030 ft: after Convert
+// to SI or Canadian units and back, torque and drag with the outer string
+// and the liner's shrinkage give the field job's figures. The shrinkage read
+// the window's two-decimal texts (26 lb/ft is 38.69 kg/m shown, 38.6928
+// kept), the listing's texts and the geometry's, and travelled 5 m at a time
+// in metres against 5 ft in feet.
+TEST(ConvertedExampleJobs, TheOuterStringAndItsShrinkageAfterConvert) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const auto fieldJob = [&] {
+        auto doc = FieldJobEndingAt(8030.0, folder.Path().string());
+        SetSevenInchOuterString(*doc);
+        doc->m_outerString.m_dYieldStrength = 80000.0;
+        return doc;
+    };
+    auto field = fieldJob();
+    const RunFigures expected = TorqueDragRunFigures(*field);
+    const std::vector<double> profile = ShrinkageProfile(*field);
+    // 1,000 ft of liner expanded in 5 ft travels.
+    ASSERT_EQ(profile.size(), 2u * 200u);
+    EXPECT_NEAR(profile[profile.size() - 2], 1000.0, 1e-6);
+
+    const std::vector<std::vector<UnitSystemCommand>> paths = {
+        {kToSi}, {kToCanadian}, {kToSi, kToApi}, {kToCanadian, kToApi}, {kToSi, kToCanadian}};
+    for (const std::vector<UnitSystemCommand>& path : paths) {
+        std::string trace = "API";
+        auto doc = fieldJob();
+        for (const UnitSystemCommand& preset : path) {
+            ConvertJob(*doc, preset, ui);
+            trace += std::string(" to ") + preset.name;
+        }
+        SCOPED_TRACE(trace);
+        ExpectSameRunFigures(expected, TorqueDragRunFigures(*doc));
+        const std::vector<double> converted = ShrinkageProfile(*doc);
+        ASSERT_EQ(converted.size(), profile.size());
+        for (size_t k = 0; k < profile.size(); ++k)
+            EXPECT_NEAR(converted[k], profile[k], 1e-6 * std::max(std::fabs(profile[k]), 1e-6)) << k;
+    }
 }
