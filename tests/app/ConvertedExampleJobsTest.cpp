@@ -28,7 +28,9 @@
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragRun.h"
 #include "hydraulics/HydraulicsCommand.h"
+#include "input/EngineeringPageRules.h"
 #include "input/SurveysPageRules.h"
+#include "input/UnitCommands.h"
 #include "input/UnitConversion.h"
 #include "project/ProjectFile.h"
 #include "surveys/SurveySetSelection.h"
@@ -42,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,13 +126,49 @@ void ExpectSameRunFigures(const RunFigures& want, const RunFigures& got) {
     }
 }
 
+// Every direction a job typed in `typed` units is converted in: to each
+// other system, there and back, and on to the third.
+std::vector<std::vector<UnitSystemCommand>> ConversionPaths(const UnitSystemCommand& typed) {
+    std::vector<UnitSystemCommand> others;
+    for (const UnitSystemCommand& preset : {kToApi, kToSi, kToCanadian})
+        if (std::string(preset.name) != typed.name)
+            others.push_back(preset);
+    return {{others[0]}, {others[1]}, {others[0], typed}, {others[1], typed}, {others[0], others[1]},
+            {others[1], others[0]}};
+}
+
+// Converts `doc`, typed in `typed` units, along `path`; the path's name.
+std::string ConvertAlong(ProjectDocument& doc, const UnitSystemCommand& typed,
+                         const std::vector<UnitSystemCommand>& path, TestUserInterface& ui) {
+    std::string trace = typed.name;
+    for (const UnitSystemCommand& preset : path) {
+        ConvertJob(doc, preset, ui);
+        trace += std::string(" to ") + preset.name;
+    }
+    return trace;
+}
+
+// The job's torque-and-drag run, converted along every path, gives the
+// unconverted run's figures.
+void ExpectTorqueDragAsTyped(const UnitSystemCommand& typed,
+                             const std::function<std::unique_ptr<ProjectDocument>()>& job) {
+    TestUserInterface ui;
+    auto unconverted = job();
+    const RunFigures expected = TorqueDragRunFigures(*unconverted);
+    ASSERT_FALSE(expected.values.empty());
+    for (const std::vector<UnitSystemCommand>& path : ConversionPaths(typed)) {
+        auto doc = job();
+        SCOPED_TRACE(ConvertAlong(*doc, typed, path, ui));
+        ExpectSameRunFigures(expected, TorqueDragRunFigures(*doc));
+    }
+}
+
 } // namespace
 
 TEST(ConvertedExampleJobs, TheMetricLinerJobCarriesItsWholeLinerInEveryUnitSystem) {
     TestUserInterface ui;
     auto metric = OpenShippedJob("Metric_7in_Liner.peng");
     ASSERT_EQ(metric->m_nWeightUnit, 2); // Tons
-    const RunFigures expected = TorqueDragRunFigures(*metric);
     // The hook at 1,510 m without friction (the first pair's factors are
     // 0.00): 73.13 t by hand, above.
     TorqueDragRunResult run;
@@ -141,18 +180,10 @@ TEST(ConvertedExampleJobs, TheMetricLinerJobCarriesItsWholeLinerInEveryUnitSyste
     ASSERT_FALSE(at->m_pairs.empty());
     EXPECT_NEAR(at->m_pairs[0].m_dPickUp, 73.13, 0.02);
 
-    const std::vector<std::vector<UnitSystemCommand>> paths = {
-        {kToApi}, {kToCanadian}, {kToApi, kToSi}, {kToCanadian, kToSi}, {kToApi, kToCanadian}, {kToCanadian, kToApi}};
-    for (const std::vector<UnitSystemCommand>& path : paths) {
-        std::string trace = "SI";
-        auto doc = OpenShippedJob("Metric_7in_Liner.peng");
-        for (const UnitSystemCommand& preset : path) {
-            ConvertJob(*doc, preset, ui);
-            trace += std::string(" to ") + preset.name;
-        }
-        SCOPED_TRACE(trace);
-        ExpectSameRunFigures(expected, TorqueDragRunFigures(*doc));
-    }
+    // Converted to field or Canadian units (and back, and on), every load
+    // of the run (with the liner's fluid read as 1.30 ppg after Convert:
+    // 132.42 klbs, 60.06 t, at 1,510 m).
+    ExpectTorqueDragAsTyped(kToSi, [] { return OpenShippedJob("Metric_7in_Liner.peng"); });
 }
 
 namespace {
@@ -296,20 +327,94 @@ TEST(ConvertedExampleJobs, TheOuterStringAndItsShrinkageAfterConvert) {
     ASSERT_EQ(profile.size(), 2u * 200u);
     EXPECT_NEAR(profile[profile.size() - 2], 1000.0, 1e-6);
 
-    const std::vector<std::vector<UnitSystemCommand>> paths = {
-        {kToSi}, {kToCanadian}, {kToSi, kToApi}, {kToCanadian, kToApi}, {kToSi, kToCanadian}};
-    for (const std::vector<UnitSystemCommand>& path : paths) {
-        std::string trace = "API";
+    for (const std::vector<UnitSystemCommand>& path : ConversionPaths(kToApi)) {
         auto doc = fieldJob();
-        for (const UnitSystemCommand& preset : path) {
-            ConvertJob(*doc, preset, ui);
-            trace += std::string(" to ") + preset.name;
-        }
-        SCOPED_TRACE(trace);
+        SCOPED_TRACE(ConvertAlong(*doc, kToApi, path, ui));
         ExpectSameRunFigures(expected, TorqueDragRunFigures(*doc));
         const std::vector<double> converted = ShrinkageProfile(*doc);
         ASSERT_EQ(converted.size(), profile.size());
         for (size_t k = 0; k < profile.size(); ++k)
             EXPECT_NEAR(converted[k], profile[k], 1e-6 * std::max(std::fabs(profile[k]), 1e-6)) << k;
+    }
+}
+
+namespace {
+
+// A liner job typed in field units: a 7 in 29 lb/ft liner (ID 6.184 in)
+// of 2,000 ft run full of 9.0 ppg fluid in 10 ppg mud, a 20 ft hanger
+// (8.25 in, 100 lb/ft) and 5 in drill pipe; the well vertical to 1,000 ft,
+// building to 20 deg at 2,000 ft and holding to 4,000 ft; the pumps off,
+// the first friction-factor pair 0.
+std::unique_ptr<ProjectDocument> FieldLinerJob(const std::string& folder, const char* innerFluid = "9.0") {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->ApplyInitialRecordValues();
+    FillTorqueDragFixture(*doc, folder);
+    DrillStringPageData& p1 = doc->m_drillStringPage;
+    const std::vector<std::vector<std::string>> rows = {
+        {"7 in liner", "7", "6.184", "", "", "29", "14", "2000"},
+        {"Hanger", "8.25", "4.5", "", "", "100", "13", "20"},
+        {"Drill pipe", "5", "4.276", "", "", "19.5", "10", "8000"}};
+    for (size_t k = 0; k < 5; ++k) {
+        ComponentRecord& record = p1.m_componentRecords[k + 1];
+        for (int col = 1; col <= 8; ++col) {
+            record[col] = k < rows.size() ? rows[k][static_cast<size_t>(col - 1)] : "";
+            p1.m_drillStringGrid.SetTextMatrix(static_cast<int>(k) + 1, col, record[col]);
+        }
+    }
+    p1.m_componentRecords[1][ComponentRecord::kFlowAreaSlot] = "";
+    p1.m_componentRecords[1][ComponentRecord::kFirstPropertySlot +
+                             UnitPropertyIndexes(kComponentLiner, "Internal Fluid Wt").at(0) - 1] = innerFluid;
+    p1.m_drillStringGrid.SetRows(4);
+    // The stations typed into the surveys page's grid, which shows the
+    // actual surveys, and the listing worked from them.
+    GridModel& grid = doc->m_surveysPage.m_surveyGrid;
+    const char* stations[4][3] = {{"0", "0", "0"}, {"1000", "0", "0"}, {"2000", "20", "45"}, {"4000", "20", "45"}};
+    grid.SetRows(6);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c)
+            grid.SetTextMatrix(r, c, stations[r - 1][c - 1]);
+    SurveysPageRules(*doc).RecomputeAllListings();
+    EXPECT_EQ(doc->m_surveysPage.m_actualSurveys[4][4], "3859.20");
+    EngineeringPageData& p3 = doc->m_engineeringPage;
+    p3.m_strTndCalcDepth = "4000";
+    p3.m_bManualFlowIncrement = 1;
+    p3.m_flowRateGrid.SetTextMatrix(1, 1, "0");
+    p3.m_frictionFactorGrid.SetTextMatrix(1, 1, "0");
+    p3.m_frictionFactorGrid.SetTextMatrix(1, 2, "0");
+    // The bit torque the page estimates from the WOB and the hole.
+    EstimateBitTorque(*doc);
+    return doc;
+}
+
+} // namespace
+
+TEST(ConvertedExampleJobs, TorqueAndDragOnEveryJobInEveryDirection) {
+    ScratchFolder folder;
+    {
+        SCOPED_TRACE("the field drilling job");
+        ExpectTorqueDragAsTyped(kToApi, [] { return OpenShippedJob("Field_8.5in_Drilling.peng"); });
+    }
+    {
+        // By hand, rotating off bottom at 4,000 ft with the liner full of
+        // the mud (no axial friction; steel 65.5 ppg, buoyancy factor
+        // 1 - 10 / 65.5 = 0.84733):
+        //   liner 29 x 0.84733 x 2,000 x cos 20 = 46,181 lb;
+        //   hanger at 1,980-2,000 ft on the build (R = 2,864.79 ft):
+        //     100 x 0.84733 x R (sin 20 - sin 19.6) = 1,595 lb;
+        //   drill pipe 19.5 x 0.84733 x (1,000 + R sin 19.6) = 32,401 lb;
+        //   block 50 klbs: 130.18 klbs.
+        SCOPED_TRACE("a field liner job with its own inner fluid");
+        TestUserInterface ui;
+        auto doc = FieldLinerJob(folder.Path().string(), "10.0");
+        TorqueDragRunResult run;
+        double flowGpm = 0.0;
+        ASSERT_TRUE(RunTorqueAndDragOnProject(*doc, run, flowGpm));
+        ASSERT_EQ(run.m_bSuccess, 1) << run.m_strErrorMessage;
+        ASSERT_FALSE(run.m_results.m_depths.empty());
+        EXPECT_NEAR(run.m_results.m_depths.back().m_dBitDepth, 4000.0, 1e-9);
+        EXPECT_NEAR(run.m_results.m_depths.back().m_dRotatingOffBottom, 130.18, 0.05);
+        // Run full of 9.0 ppg fluid, typed in the mud-weight unit: converted
+        // with the mud.
+        ExpectTorqueDragAsTyped(kToApi, [&folder] { return FieldLinerJob(folder.Path().string()); });
     }
 }
