@@ -22,12 +22,16 @@
 // the liner's bore nearly empty and the hook 13 t light.
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/TextFiles.h"
+#include "base/TextSplit.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "document/TempFileNames.h"
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragRun.h"
+#include "engines/hydraulics/CementJob.h"
 #include "hydraulics/HydraulicsCommand.h"
+#include "input/CementingPageRules.h"
 #include "input/EngineeringPageRules.h"
 #include "input/SurveysPageRules.h"
 #include "input/UnitCommands.h"
@@ -77,9 +81,13 @@ void ConvertJob(ProjectDocument& doc, const UnitSystemCommand& preset, TestUserI
 struct RunFigures {
     std::vector<double> values;
     std::vector<std::string> names;
-    void Add(double value, std::string name) {
+    // A figure that is the difference of larger ones is compared to a
+    // millionth of those (the scale), not of itself.
+    std::vector<double> scales;
+    void Add(double value, std::string name, double scale = 0.0) {
         values.push_back(value);
         names.push_back(std::move(name));
+        scales.push_back(scale);
     }
 };
 
@@ -118,7 +126,7 @@ void ExpectSameRunFigures(const RunFigures& want, const RunFigures& got) {
     ASSERT_EQ(got.values.size(), want.values.size());
     int reported = 0;
     for (size_t k = 0; k < want.values.size() && reported < 10; ++k) {
-        const double tolerance = 1e-6 * std::max(std::fabs(want.values[k]), 1e-3);
+        const double tolerance = 1e-6 * std::max({std::fabs(want.values[k]), want.scales[k], 1e-3});
         if (std::fabs(got.values[k] - want.values[k]) > tolerance) {
             ADD_FAILURE() << want.names[k] << ": " << got.values[k] << " against " << want.values[k];
             ++reported;
@@ -416,5 +424,134 @@ TEST(ConvertedExampleJobs, TorqueAndDragOnEveryJobInEveryDirection) {
         // Run full of 9.0 ppg fluid, typed in the mud-weight unit: converted
         // with the mud.
         ExpectTorqueDragAsTyped(kToApi, [&folder] { return FieldLinerJob(folder.Path().string()); });
+    }
+}
+
+namespace {
+
+// The cement job's steps as the cementing page pumps them: strokes,
+// volumes, times, pressures and ECD, every one in oilfield units whatever
+// the project shows.
+RunFigures CementJobFigures(ProjectDocument& doc) {
+    RunFigures f;
+    const CementJobResult result = CementingPageRules(doc).OnCalculate();
+    EXPECT_TRUE(result.m_errors.empty()) << (result.m_errors.empty() ? "" : result.m_errors.front());
+    for (size_t k = 0; k < result.m_steps.size(); ++k) {
+        const CementJobStep& step = result.m_steps[k];
+        const std::string at = " at step " + std::to_string(k);
+        f.Add(step.m_dStrokes, "strokes" + at);
+        f.Add(step.m_dPumpedVolume, "pumped volume" + at);
+        f.Add(step.m_dTime, "time" + at);
+        // The pump holds the annulus column against the pipe column: its
+        // pressure is their difference, worked to a millionth of them.
+        f.Add(step.m_dPumpPressure, "pump pressure" + at,
+              std::max(step.m_dAnnulusHydrostatic, step.m_dPipeHydrostatic));
+        f.Add(step.m_dPipeFriction, "pipe friction" + at);
+        f.Add(step.m_dAnnulusFriction, "annulus friction" + at);
+        f.Add(step.m_dPipeHydrostatic, "pipe hydrostatic" + at);
+        f.Add(step.m_dAnnulusHydrostatic, "annulus hydrostatic" + at);
+        f.Add(step.m_dEcd, "ECD" + at);
+    }
+    return f;
+}
+
+// The factors of the units the hydraulics results are shown in, written
+// here from their definitions: a foot 0.3048 m, a psi 6.894757293168 kPa,
+// fresh water 8.3454 ppg (the workbench's sg).
+double FeetPerShown(int length) { return length == 3 ? 1.0 / 0.3048 : 1.0; }
+double PsiPerShown(int pressure) { return pressure == 2 ? 100.0 / 6.894757293168 : pressure == 3 ? 1.0 / 6.894757293168 : 1.0; }
+double PpgPerShown(int mudWeight) { return mudWeight == 2 ? 8.3454 : mudWeight == 5 ? 8.3454 / 1000.0 : 1.0; }
+
+// Calculate > Hydraulics's results table (Hyd_Results: row 2 on, the bit
+// depth, then per flow rate the standpipe pressure, clean and dirty ECD,
+// surge and swab) in field units, each figure with the half of its last
+// shown decimal that the text leaves open.
+struct ShownFigures {
+    std::vector<double> values, halfDigits;
+    std::vector<std::string> names;
+};
+
+ShownFigures HydraulicsFigures(ProjectDocument& doc) {
+    ShownFigures f;
+    std::vector<std::string> shown;
+    EXPECT_TRUE(RunHydraulics(doc, shown));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadTextFileLines(doc.m_strHydResults, lines));
+    const double feet = FeetPerShown(doc.m_nLengthUnit), psi = PsiPerShown(doc.m_nPressureUnit);
+    const double ppg = PpgPerShown(doc.m_nMudWeightUnit);
+    for (size_t row = 2; row < lines.size(); ++row) {
+        std::vector<std::string> cells;
+        SplitAtChar(lines[row], "\t", cells);
+        for (size_t c = 1; c < cells.size(); ++c) {
+            double value = 0.0;
+            if (!ParseWholeDouble(cells[c], value))
+                continue;
+            const double factor = c == 1 ? feet : (c - 2) % 5 == 0 ? psi : ppg;
+            const size_t point = cells[c].find('.');
+            const int decimals = point == std::string::npos ? 0 : static_cast<int>(cells[c].size() - point - 1);
+            f.values.push_back(value * factor);
+            f.halfDigits.push_back(0.5 * std::pow(10.0, -decimals) * factor);
+            f.names.push_back("row " + std::to_string(row) + " cell " + std::to_string(c) + " \"" + cells[c] + "\"");
+        }
+    }
+    return f;
+}
+
+void ExpectSameShownFigures(const ShownFigures& want, const ShownFigures& got) {
+    ASSERT_EQ(got.values.size(), want.values.size());
+    int reported = 0;
+    for (size_t k = 0; k < want.values.size() && reported < 10; ++k)
+        if (std::fabs(got.values[k] - want.values[k]) >
+            std::max(want.halfDigits[k] + got.halfDigits[k], 1e-6 * std::fabs(want.values[k]))) {
+            ADD_FAILURE() << got.names[k] << " against " << want.names[k];
+            ++reported;
+        }
+}
+
+// Each job of the program's examples, typed in its own units, with the
+// unit system it was typed in.
+struct ShippedJob {
+    const char* file;
+    UnitSystemCommand typed;
+    bool cementJob;
+};
+const ShippedJob kShippedJobs[] = {{"Metric_7in_Liner.peng", kToSi, true},
+                                   {"Field_8.5in_Drilling.peng", kToApi, false}};
+
+} // namespace
+
+// The cement job and the hydraulics run of each example job, converted in
+// every direction: the cement job (the liner's; the drilling job has none)
+// pumps the unconverted job's strokes, volumes and pressures to one part in
+// a million; the hydraulics results
+// table shows the unconverted run's figures to the decimals it shows them
+// with (the run writes its results as texts: 11.4033 ppg shows 1.3664 sg).
+TEST(ConvertedExampleJobs, CementJobAndHydraulicsOfTheExampleJobsInEveryDirection) {
+    ScratchFolder folder;
+    TestUserInterface ui;
+    for (const ShippedJob& job : kShippedJobs) {
+        SCOPED_TRACE(job.file);
+        const auto open = [&] {
+            auto doc = OpenShippedJob(job.file);
+            // The cuttings' density as typed: left at its default, each unit
+            // takes its own round one (21.7 ppg, 2.6 sg = 21.698 ppg), and
+            // the dirty ECD with it.
+            doc->m_drillStringPage.m_bUserCuttingsDensity = 1;
+            doc->m_strTempFolder = folder.Path().string() + "/";
+            FormTempFilePaths(*doc);
+            return doc;
+        };
+        auto unconverted = open();
+        const RunFigures cement = job.cementJob ? CementJobFigures(*unconverted) : RunFigures{};
+        EXPECT_EQ(cement.values.empty(), !job.cementJob);
+        const ShownFigures hydraulics = HydraulicsFigures(*unconverted);
+        ASSERT_FALSE(hydraulics.values.empty());
+        for (const std::vector<UnitSystemCommand>& path : ConversionPaths(job.typed)) {
+            auto doc = open();
+            SCOPED_TRACE(ConvertAlong(*doc, job.typed, path, ui));
+            if (job.cementJob)
+                ExpectSameRunFigures(cement, CementJobFigures(*doc));
+            ExpectSameShownFigures(hydraulics, HydraulicsFigures(*doc));
+        }
     }
 }
