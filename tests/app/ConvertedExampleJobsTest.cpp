@@ -29,8 +29,10 @@
 #include "document/TempFileNames.h"
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragRun.h"
+#include "casing/CasingProgramModel.h"
 #include "engines/hydraulics/CementJob.h"
 #include "hydraulics/HydraulicsCommand.h"
+#include "hydraulics/PressureGradients.h"
 #include "input/CementingPageRules.h"
 #include "input/EngineeringPageRules.h"
 #include "input/SurveysPageRules.h"
@@ -552,6 +554,93 @@ TEST(ConvertedExampleJobs, CementJobAndHydraulicsOfTheExampleJobsInEveryDirectio
             if (job.cementJob)
                 ExpectSameRunFigures(cement, CementJobFigures(*doc));
             ExpectSameShownFigures(hydraulics, HydraulicsFigures(*doc));
+        }
+    }
+}
+
+namespace {
+
+// The workbench's barrels per cubic metre (the panel's volumes are worked
+// in barrels and shown with it).
+double BarrelsPerShown(int volume) { return volume == 2 ? 6.289822 : 1.0; }
+
+double NumberBehind(const GridModel& grid, int row, int col) {
+    const double* value = grid.ValueMatrix(row, col);
+    return value ? *value : std::nan("");
+}
+
+// The well-control panel's MAASP, MASP (Pore and Frac), kick pressure and
+// kick tolerances (psi, bbl) and the casing program's kick tolerance of the
+// first string, each the number behind its cell; a cell without a figure
+// is left out of both sides alike (its name says so).
+RunFigures WellControlFigures(ProjectDocument& doc) {
+    RunFigures f;
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    const GridModel& results = panel.m_wellControlGrid;
+    const double psi = PsiPerShown(doc.m_nPressureUnit), bbl = BarrelsPerShown(doc.m_nVolumeUnit);
+    const auto add = [&f](double value, double factor, const std::string& name) {
+        if (std::isfinite(value))
+            f.Add(value * factor, name);
+        else
+            f.Add(0.0, name + " (no figure)");
+    };
+    const char* pressures[] = {"MAASP", "MASP (Pore)", "MASP (Frac)", "kick pressure"};
+    for (int col = 0; col < 4; ++col)
+        add(NumberBehind(results, 3, col), psi, pressures[col]);
+    const char* tolerances[] = {"kick tolerance", "", "swabbed kick tolerance", "operator's kick tolerance"};
+    for (int col : {0, 2, 3})
+        add(NumberBehind(results, 5, col), bbl, tolerances[col]);
+    CasingProgramModel program(doc);
+    program.OnInitDialog();
+    add(NumberBehind(program.m_gridCasingProgram, 1, CasingProgramModel::m_nColKTVolume), bbl,
+        "casing program's kick tolerance");
+    return f;
+}
+
+} // namespace
+
+// The well-control panel and the casing program on each example job, with
+// its prognosis (the drilling job's own; on the liner job pore 1.10 and
+// 1.25 sg and fracture 1.60 and 1.75 sg at 2,000 and 3,000 m MD), converted
+// in every direction: the unconverted job's MAASP, MASP, kick pressure and
+// kick tolerances to one part in a million, the panel saved with the job
+// before the Convert. By hand on the liner job, MAASP
+// = (1.60 - 1.30) x 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi.
+TEST(ConvertedExampleJobs, WellControlOfTheExampleJobsInEveryDirection) {
+    TestUserInterface ui;
+    for (const ShippedJob& job : kShippedJobs) {
+        SCOPED_TRACE(job.file);
+        const auto open = [&] {
+            auto doc = OpenShippedJob(job.file);
+            if (job.cementJob) {
+                PressureGradientData& g = doc->m_pressureGradients;
+                g.m_bDepthByMd = 1;
+                g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
+                g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
+            }
+            // The panel opened and saved with the job: its inputs are the
+            // job's, not each unit's own round defaults (0.11 psi/ft of
+            // influx in field units, 0.025 bar/m in metric ones).
+            PressureGradsState panel;
+            LoadPressureGradsState(*doc, panel);
+            SaveToProject(panel, *doc);
+            return doc;
+        };
+        auto unconverted = open();
+        const RunFigures expected = WellControlFigures(*unconverted);
+        // Each job gives a MAASP and a kick tolerance.
+        ASSERT_EQ(expected.names[0], "MAASP");
+        EXPECT_EQ(expected.names[4], "kick tolerance");
+        if (job.cementJob) {
+            EXPECT_NEAR(expected.values[0], 0.30 * 8.3454 * 0.0519 * 1845.684 / 0.3048, 0.05);
+        }
+        for (const std::vector<UnitSystemCommand>& path : ConversionPaths(job.typed)) {
+            auto doc = open();
+            SCOPED_TRACE(ConvertAlong(*doc, job.typed, path, ui));
+            const RunFigures converted = WellControlFigures(*doc);
+            EXPECT_EQ(converted.names, expected.names);
+            ExpectSameRunFigures(expected, converted);
         }
     }
 }
