@@ -40,6 +40,7 @@
 #include "input/UnitConversion.h"
 #include "project/ProjectFile.h"
 #include "surveys/SurveySetSelection.h"
+#include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/torque_drag/TorqueDragFixtureProject.h"
@@ -613,18 +614,9 @@ TEST(ConvertedExampleJobs, WellControlOfTheExampleJobsInEveryDirection) {
         SCOPED_TRACE(job.file);
         const auto open = [&] {
             auto doc = OpenShippedJob(job.file);
-            if (job.cementJob) {
-                PressureGradientData& g = doc->m_pressureGradients;
-                g.m_bDepthByMd = 1;
-                g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
-                g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
-            }
-            // The panel opened and saved with the job: its inputs are the
-            // job's, not each unit's own round defaults (0.11 psi/ft of
-            // influx in field units, 0.025 bar/m in metric ones).
-            PressureGradsState panel;
-            LoadPressureGradsState(*doc, panel);
-            SaveToProject(panel, *doc);
+            if (job.cementJob)
+                TypeLinerJobPrognosis(*doc);
+            SaveWellControlPanel(*doc);
             return doc;
         };
         auto unconverted = open();
