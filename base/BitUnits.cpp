@@ -4,6 +4,8 @@
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 
+#include <cmath>
+
 namespace Units {
 
 double NozzleAreaToSquareInches(double area, int jetSizeUnit) {
@@ -22,11 +24,17 @@ double NozzleFlowAreaSquareInches(const std::vector<NozzleRowTexts>& nozzles, in
 
 double BitFlowAreaSquareInches(const std::string& tfaText, const std::vector<NozzleRowTexts>& nozzles,
                                int jetSizeUnit) {
+    // Compared in square inches, within half the last of the four decimals
+    // the area is written with there, whatever unit it is shown in: the
+    // same bit is the same bit after a Convert (0.5522 sq in converted to
+    // 356.2574 mm^2 is the nozzles' 356.2787 rounded in square inches, and
+    // was taken for a typed area in mm^2).
+    constexpr double kHalfLastDecimal = 0.5e-4 * (1.0 + 1e-9);
     const double nozzleArea = NozzleFlowAreaSquareInches(nozzles, jetSizeUnit);
-    const double shown = jetSizeUnit == 2 ? nozzleArea * kSquareMillimetresPerSquareInch : nozzleArea;
-    if (nozzleArea > 0.0 && FormatFixed(shown, 4) == FormatFixed(CAtof(tfaText), 4))
+    const double area = NozzleAreaToSquareInches(CAtof(tfaText), jetSizeUnit);
+    if (nozzleArea > 0.0 && std::fabs(area - nozzleArea) <= kHalfLastDecimal)
         return nozzleArea;
-    return NozzleAreaToSquareInches(CAtof(tfaText), jetSizeUnit);
+    return area;
 }
 
 double FeetPerSecondToJetVelocity(double feetPerSecond, int lengthUnit) {

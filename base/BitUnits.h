@@ -30,11 +30,12 @@ double NozzleFlowAreaSquareInches(const std::vector<NozzleRowTexts>& nozzles, in
 
 // The flow area (sq in) of a bit as its drill-string row keeps it: the TFA
 // text in the jet-size unit's area (written to four decimals from the
-// nozzles, or typed as a fixed area) and the nozzle rows. Where the nozzles'
-// area, written to four decimals, is the TFA text, the area is the nozzles'
-// own: 5 x 12/32 in jets are 0.552233 sq in, not the 0.5522 the text keeps,
-// whose rounding would raise the pressure drop by 0.012 %. Otherwise (a
-// typed area) the TFA text's.
+// nozzles, or typed as a fixed area) and the nozzle rows. Where the TFA is
+// the nozzles' area written to four decimals of a square inch (within half
+// the last, in every jet-size unit), the area is the nozzles' own: 5 x
+// 12/32 in jets are 0.552233 sq in, not the 0.5522 the text keeps, whose
+// rounding would raise the pressure drop by 0.012 %. Otherwise (a typed
+// area) the TFA text's.
 double BitFlowAreaSquareInches(const std::string& tfaText, const std::vector<NozzleRowTexts>& nozzles,
                                int jetSizeUnit);
 

@@ -94,8 +94,8 @@ inline constexpr double kStandardGravityFeetPerSecondSquared = 32.17404855643;
 // so one kN m is 0.7375621493 kft lbf.
 inline constexpr double kNewtonMetresPerFootPound = 1.3558179483314004;
 inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 1.0 / kNewtonMetresPerFootPound;
-// The bit-torque estimate works with these rounded factors.
-inline constexpr double kKiloNewtonMetresPerKiloFootPoundEstimate = 1.3555;
+// The bit-torque estimate's rule of thumb takes the bit diameter in feet
+// at this rounded factor (in every unit system alike).
 inline constexpr double kFeetPerInchEstimate = 0.0833;
 
 // ---- Torque and drag --------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "input/StringWeight.h"
 #include "platform/ui/UserInterface.h"
 
@@ -225,16 +226,30 @@ void OnAdjustLength(ProjectDocument& doc) {
     const int current = grid.Row();
     if (grid.Rows() < 2 || current < 1)
         return;
-    const double target =
-        std::max(CAtof(doc.m_engineeringPage.m_strHydCalcDepth), CAtof(doc.m_engineeringPage.m_strTndCalcDepth));
+    // The depths and lengths as the runs take them: the numbers behind
+    // converted texts, in full.
+    const KeptNumbers& kept = doc.m_keptNumbers;
+    const double target = std::max(kept.Number(doc.m_engineeringPage.m_strHydCalcDepth),
+                                   kept.Number(doc.m_engineeringPage.m_strTndCalcDepth));
     double others = 0.0;
     for (int row = 1; row < grid.Rows(); ++row)
         if (row != current)
-            others += CAtof(grid.TextMatrix(row, kStringColLength));
-    if (target - others < 0.0) {
+            others += GridCellNumber(grid, row, kStringColLength);
+    const double length = target - others;
+    if (length < 0.0) {
         ShowMessage("Error: Cannot adjust length of current component to less than zero", "Adjust length");
         return;
     }
-    grid.SetTextMatrix(current, kStringColLength, FormatFixed(target - others, 2));
+    // The length shown to two decimals, the string reaching the depth
+    // exactly behind it: in the grid and in the row's record the runs read.
+    const std::string text = FormatFixed(length, 2);
+    grid.SetValueMatrix(current, kStringColLength, length, text);
     OnDrillStringAfterEdit(doc, grid.Rows() - 1, kStringColDescription);
+    if (current < kComponentRecordCount) {
+        const std::string& slot = page.m_componentRecords[static_cast<size_t>(current)][kStringColLength];
+        if (CAtof(slot) == length)
+            doc.m_keptNumbers.ForgetField(slot);
+        else if (slot == text)
+            doc.m_keptNumbers.Keep(KeptNumbers::FieldPlace(slot), {text, length, text, length, false});
+    }
 }

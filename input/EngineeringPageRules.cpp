@@ -13,6 +13,7 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/grid/PageGrid.h"
 #include "platform/ui/UserInterface.h"
 
@@ -23,7 +24,10 @@ void EstimateBitTorque(ProjectDocument& doc) {
     EngineeringPageData& page = doc.m_engineeringPage;
     if (page.m_bManualBitTorque != 0)
         return;
-    double wobLbs = CAtof(page.m_strWobRotating);
+    // The WOB and the hole as the runs take them: a converted text at the
+    // number kept behind it (10 klbs shows 4.54 Tons, 4.5359237 worked).
+    const KeptNumbers& kept = doc.m_keptNumbers;
+    double wobLbs = kept.Number(page.m_strWobRotating);
     switch (doc.m_nWeightUnit) {
     case 2: wobLbs *= Units::kPoundsPerTonne; break;
     case 3: wobLbs *= Units::kPoundsPerKdaN; break;
@@ -37,7 +41,7 @@ void EstimateBitTorque(ProjectDocument& doc) {
         if (id.empty())
             continue;
         found = true;
-        const double value = IsNumeric(id) ? CAtof(id) : 0.0;
+        const double value = IsNumeric(id) ? GridCellNumber(geometry, row, 4) : 0.0;
         if (value < smallest)
             smallest = value;
     }
@@ -48,11 +52,20 @@ void EstimateBitTorque(ProjectDocument& doc) {
         if (diameter > 0.0)
             torque = diameter * wobLbs * 0.25 / 1000.0;
     }
+    // The estimate is one torque in every unit: kft lbs turned into kN m by
+    // the exact factor (with 1.3555 a metric job's bit torque stood 0.02 %
+    // below the same job's in field units).
     if (doc.m_nTorqueUnit == 2)
-        torque *= Units::kKiloNewtonMetresPerKiloFootPoundEstimate;
+        torque *= Units::kNewtonMetresPerFootPound;
     else if (doc.m_nTorqueUnit == 3)
         torque *= 1000.0;
     page.m_strBitTorque = FormatFixed(torque, 2);
+    // The estimate is worked in full behind its two decimals.
+    if (CAtof(page.m_strBitTorque) == torque)
+        doc.m_keptNumbers.ForgetField(page.m_strBitTorque);
+    else
+        doc.m_keptNumbers.Keep(KeptNumbers::FieldPlace(page.m_strBitTorque),
+                               {page.m_strBitTorque, torque, page.m_strBitTorque, torque, false});
 }
 
 namespace {

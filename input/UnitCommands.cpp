@@ -37,9 +37,13 @@ std::vector<int> UnitPropertyIndexes(int type, const std::string& stem) {
         return found;
     const int record = type + 1;
     const int count = defaults.PropertyCount(type);
-    for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k)
-        if (startsWith(defaults[record][static_cast<size_t>(k)], stem + " ("))
+    // A property named with its unit ("Burst (psi)"), or one whose name
+    // carries none ("Internal Fluid Wt", in the mud-weight unit).
+    for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k) {
+        const std::string& name = defaults[record][static_cast<size_t>(k)];
+        if (startsWith(name, stem + " (") || name == stem)
             found.push_back(k);
+    }
     return found;
 }
 
@@ -114,14 +118,22 @@ void OnUnitsMudWeight(ProjectDocument& d, int code) {
     d.m_pressureGradients.m_strFracEmwLabel = spaced ? "Fracture Press (" + u + ")" : "Fracture Press(" + u + ")";
 
     // Defaults that depend on the unit are reset whatever they held.
-    const MudWeightDefaults& defaults = kMudWeightDefaults[code - 1];
-    p1.m_strCuttingsDensity = *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
-                                                        : FormatFixed(defaults.cuttingsDensityValue, 2);
+    p1.m_strCuttingsDensity = CuttingsDensityDefault(code);
     p3.m_strSeaWaterDensity = SeaWaterDensityDefault(code);
     // The well-control table kept in the project names the units in force.
     WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
+
+std::string CuttingsDensityDefault(int mudWeightUnit) {
+    if (mudWeightUnit < 1 || mudWeightUnit > 6)
+        return {};
+    const MudWeightDefaults& defaults = kMudWeightDefaults[mudWeightUnit - 1];
+    return *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
+                                     : FormatFixed(defaults.cuttingsDensityValue, 2);
+}
+
+std::string CuttingsSizeDefault(int diameterUnit) { return diameterUnit == 1 ? "0.125" : "3.175"; }
 
 std::string SeaWaterDensityDefault(int mudWeightUnit) {
     if (mudWeightUnit < 1 || mudWeightUnit > 6)
@@ -360,7 +372,7 @@ void OnUnitsDiameter(ProjectDocument& d, int code) {
     ChartSlot(d, 17).m_strXAxisTitle = InParentheses("Pipe Stretch", u);
     p1.m_strCuttingsDiameterLabel = InParentheses("Diameter", u);
     p1.m_strCuttingsThicknessLabel = InParentheses("Thickness", u);
-    const char* size = code == 1 ? "0.125" : "3.175";
+    const std::string size = CuttingsSizeDefault(code);
     if (p1.m_bUserCuttingsThickness == 0)
         p1.m_strCuttingsThickness = size;
     if (p1.m_bUserCuttingsDiameter == 0)

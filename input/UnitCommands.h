@@ -14,13 +14,19 @@ class ProjectDocument;
 
 // The properties (counted from 1) of component type `type` whose default
 // name is `stem` followed by a unit in parentheses ("Stab OD" finds
-// "Stab OD (in)"): the ones the unit commands rename.
+// "Stab OD (in)"): the ones the unit commands rename; or, for a property
+// whose name carries no unit, `stem` itself ("Internal Fluid Wt").
 std::vector<int> UnitPropertyIndexes(int type, const std::string& stem);
 
 // One command per quantity and code, as the menu offers them.
 void OnUnitsMudWeight(ProjectDocument& doc, int code); // 1 ppg .. 6 kpa/m
 // The sea-water density the mud-weight command writes for a mud-weight unit.
 std::string SeaWaterDensityDefault(int mudWeightUnit);
+// The cuttings' density and size (diameter and thickness) each unit's
+// commands write while their boxes are not ticked: 21.7 ppg, 2.6 sg, ...;
+// 0.125 in, 3.175 mm.
+std::string CuttingsDensityDefault(int mudWeightUnit);
+std::string CuttingsSizeDefault(int diameterUnit);
 void OnUnitsLength(ProjectDocument& doc, int code);    // 1 ft, 2 US ft, 3 m
 // The Units > Length menu command and the presets: OnUnitsLength, then every
 // survey listing recomputed from its entered values, because DLS, build and

@@ -190,9 +190,22 @@ constexpr TypedUnit kBhaSheetTorque{UnitFamily::BhaSheetTorque};
 // (3125 for 31.25 ft); it scales with the unit as a length does.
 constexpr TypedUnit kTallyInput{UnitFamily::Length, UnitFamily::None, " hundredths"};
 
+// ---- the cuttings -------------------------------------------------------------
+// A cuttings density or size the engineer typed (its box ticked) or that
+// differs from the default the old unit's command writes: a typed figure,
+// converted and kept like any; one still at the default takes the new
+// unit's own.
+bool TypedCuttingsDensity(const DrillStringPageData& p, const UnitCodes& from) {
+    return p.m_bUserCuttingsDensity != 0 || p.m_strCuttingsDensity != CuttingsDensityDefault(from.mudWeight);
+}
+bool TypedCuttingsSize(int ticked, const std::string& size, const UnitCodes& from) {
+    return ticked != 0 || size != CuttingsSizeDefault(from.diameter);
+}
+
 // ---- the drill-string components' properties ----------------------------------
 // The properties whose names carry the unit of a quantity (by the stem of
-// their default name), as the unit commands rename them. The turbine's
+// their default name), as the unit commands rename them, and the one typed
+// in the mud-weight unit without naming it. The turbine's
 // "Pressure Drop (psi)" keeps psi, and the jar's pump-open area is kept in
 // square inches whatever the unit shows: neither is listed.
 //
@@ -244,6 +257,9 @@ const std::vector<PropertyUnit>& PropertyUnits() {
             {casingLike, "Centralizer blade width", kDiameter},
             {allTypes, "Torsional Yield", kTorque},
             {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
+            // The fluid inside a pipe or casing string is typed in the
+            // mud-weight unit, as the mud is, and weighs the string with it.
+            {pipeAndCasing, "Internal Fluid Wt", kMudWeight},
             {bitLike, "TFA", kFlowArea},
             {casingLike, "Float TFA", kFlowArea},
         };
@@ -526,12 +542,14 @@ void TypedValueWalk::DrillStringPage() {
     GridColumn(p.m_additionalFluidsGrid, 2, kMudWeight, "m_additionalFluidsGrid column 2");
     Field(p.m_strMudWeight, kMudWeight, "mud weight");
     // The cuttings' size and density follow the unit's defaults unless the
-    // engineer ticked the box and typed them.
-    if (p.m_bUserCuttingsDensity != 0)
+    // engineer typed them: the box ticked, or a figure other than the old
+    // unit's default (a job read with 0.25 in cuttings and the box clear
+    // ran with them, and a Convert must not put 0.125 in in their place).
+    if (TypedCuttingsDensity(p, m_from))
         Field(p.m_strCuttingsDensity, kMudWeight, "cuttings density");
-    if (p.m_bUserCuttingsDiameter != 0)
+    if (TypedCuttingsSize(p.m_bUserCuttingsDiameter, p.m_strCuttingsDiameter, m_from))
         Field(p.m_strCuttingsDiameter, kDiameter, "cuttings diameter");
-    if (p.m_bUserCuttingsThickness != 0)
+    if (TypedCuttingsSize(p.m_bUserCuttingsThickness, p.m_strCuttingsThickness, m_from))
         Field(p.m_strCuttingsThickness, kDiameter, "cuttings thickness");
 }
 
@@ -1064,16 +1082,25 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
     DrillStringPageData& p1 = doc.m_drillStringPage;
     EngineeringPageData& p3 = doc.m_engineeringPage;
     const bool wasDefaultSeaWater = p3.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
+    const bool typedDensity = TypedCuttingsDensity(p1, from);
+    const bool typedDiameter = TypedCuttingsSize(p1.m_bUserCuttingsDiameter, p1.m_strCuttingsDiameter, from);
+    const bool typedThickness = TypedCuttingsSize(p1.m_bUserCuttingsThickness, p1.m_strCuttingsThickness, from);
     if (convert)
         ConvertTypedValues(doc, from, to);
     RelabelStoredLinerTally(doc, from, to);
     const std::string cuttingsDensity = p1.m_strCuttingsDensity;
+    const std::string cuttingsDiameter = p1.m_strCuttingsDiameter;
+    const std::string cuttingsThickness = p1.m_strCuttingsThickness;
     const std::string seaWaterDensity = p3.m_strSeaWaterDensity;
     const std::vector<ListingNumber> listingNumbers = KeptListingNumbers(doc);
     apply(doc);
     ListingNumbersAfterLengthCommand(doc, listingNumbers);
-    if (p1.m_bUserCuttingsDensity != 0)
+    if (typedDensity)
         p1.m_strCuttingsDensity = cuttingsDensity;
+    if (typedDiameter)
+        p1.m_strCuttingsDiameter = cuttingsDiameter;
+    if (typedThickness)
+        p1.m_strCuttingsThickness = cuttingsThickness;
     if (convert || !wasDefaultSeaWater)
         p3.m_strSeaWaterDensity = seaWaterDensity;
     return true;

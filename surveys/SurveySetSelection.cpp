@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -86,6 +87,11 @@ SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable&
 }
 
 SurveyTable& GetCalcSurveys(const ProjectDocument& doc, SurveyTable* result, int* assumeVertical) {
-    return GetCalcSurveys(doc.m_surveysPage.m_actualSurveys, doc.m_surveysPage.m_wellPlan,
-                          doc.m_engineeringPage.m_surveySelectionCombo, result, assumeVertical);
+    // The listings as the runs work them: a converted depth at the exact
+    // value kept behind its text (8,030 ft is 2,447.544 m, shown 2447.54),
+    // so that a calculation depth converted with it meets its last station.
+    const KeptNumbers& kept = doc.m_keptNumbers;
+    return GetCalcSurveys(kept.WorkingRows(doc.m_surveysPage.m_actualSurveys),
+                          kept.WorkingRows(doc.m_surveysPage.m_wellPlan), doc.m_engineeringPage.m_surveySelectionCombo,
+                          result, assumeVertical);
 }

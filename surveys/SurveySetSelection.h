@@ -18,6 +18,7 @@ enum SurveySetSelection : int { kCalcActualSurveys = 0, kCalcWellPlan = 1, kCalc
 SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
                             SurveyTable* result, int* assumeVertical);
 
-// The same on the project: the surveys page's listings and the engineering
-// page's survey-set choice.
+// The same on the project: the surveys page's listings, each converted text
+// written as the exact number kept behind it, and the engineering page's
+// survey-set choice.
 SurveyTable& GetCalcSurveys(const ProjectDocument& doc, SurveyTable* result, int* assumeVertical);

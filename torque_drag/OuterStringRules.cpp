@@ -6,8 +6,11 @@
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "engines/torque_drag/LinerShrinkage.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 #include "surveys/SurveySetSelection.h"
+#include "torque_drag/TorqueDragCommand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,29 +128,31 @@ void OuterStringRules::OnSave() {
 
 bool OuterStringRules::OnCalculateShrinkage() {
     const DrillStringPageData& p1 = m_doc.m_drillStringPage;
+    // Every input is the number behind its text: a field of the window as
+    // the record holds it while it shows what it was opened with, a
+    // converted cell, field or station at the exact value kept behind it.
+    const KeptNumbers& kept = m_doc.m_keptNumbers;
     LinerShrinkageInputs in;
     in.m_nLengthUnit = m_doc.m_nLengthUnit;
     in.m_nWeightUnit = m_doc.m_nWeightUnit;
     in.m_nDiameterUnit = m_doc.m_nDiameterUnit;
     in.m_nMudWeightUnit = m_doc.m_nMudWeightUnit;
     in.m_bIncludeToolJoints = m_doc.m_nIncludeToolJoints == 1;
-    auto field = [this](int f) { return CAtof(m_strFields[static_cast<size_t>(f)]); };
-    in.m_dLinerLength = field(kOuterLength);
-    in.m_dLinerOd = field(kOuterOd);
-    in.m_dLinerId = field(kOuterId);
-    in.m_dLinerWeight = field(kOuterWeight);
-    in.m_dPickUpFriction = field(kOuterPickUpFriction);
-    in.m_dSlackOffFriction = field(kOuterSlackOffFriction);
+    in.m_dLinerLength = FieldValue(kOuterLength);
+    in.m_dLinerOd = FieldValue(kOuterOd);
+    in.m_dLinerId = FieldValue(kOuterId);
+    in.m_dLinerWeight = FieldValue(kOuterWeight);
+    in.m_dPickUpFriction = FieldValue(kOuterPickUpFriction);
+    in.m_dSlackOffFriction = FieldValue(kOuterSlackOffFriction);
     in.m_dYieldStrength = FieldValue(kOuterYieldStrength);
-    in.m_dExpansionFactor = field(kOuterExpansionFactor);
-    in.m_dShrinkageFactor = field(kOuterShrinkageFactor);
+    in.m_dExpansionFactor = FieldValue(kOuterExpansionFactor);
+    in.m_dShrinkageFactor = FieldValue(kOuterShrinkageFactor);
 
     const GridModel& geometry = p1.m_wellGeometryGrid;
-    for (int row = 1; row < geometry.Rows(); ++row) {
-        const std::string md = geometry.TextMatrix(row, 2), id = geometry.TextMatrix(row, 4);
-        if (!md.empty() && !id.empty())
-            in.m_holeSections.emplace_back(CAtof(md), CAtof(id));
-    }
+    for (int row = 1; row < geometry.Rows(); ++row)
+        if (!geometry.TextMatrix(row, kGeometryColMd).empty() && !geometry.TextMatrix(row, kGeometryColId).empty())
+            in.m_holeSections.emplace_back(GridCellNumber(geometry, row, kGeometryColMd),
+                                           GridCellNumber(geometry, row, kGeometryColId));
     SurveyTable listing;
     int assumeVertical = 0;
     GetCalcSurveys(m_doc, &listing, &assumeVertical);
@@ -159,13 +164,11 @@ bool OuterStringRules::OnCalculateShrinkage() {
                                  CAtof(SurveyTableText(listing[row], 3)), CAtof(SurveyTableText(listing[row], 4))});
     }
     for (const ComponentRecord& record : p1.m_componentRecords)
-        in.m_componentRecords.emplace_back(record.m_strSlots.begin(), record.m_strSlots.end());
-    const int classes = std::min(m_doc.m_nPipeClassCount, static_cast<int>(m_doc.m_strPipeClasses.size() / 2));
-    for (int k = 0; k < classes; ++k)
-        in.m_pipeClassPercentages.push_back(CAtof(m_doc.m_strPipeClasses[static_cast<size_t>(2 * k + 1)]));
-    in.m_dMudWeight = CAtof(p1.m_strMudWeight);
-    in.m_dCalcDepth = CAtof(m_doc.m_engineeringPage.m_strTndCalcDepth);
-    in.m_dOverpull = CAtof(m_doc.m_engineeringPage.m_strOverpull);
+        in.m_componentRecords.push_back(kept.WorkingTexts(record.m_strSlots));
+    in.m_pipeClassPercentages = PipeClassPercentages(m_doc);
+    in.m_dMudWeight = kept.Number(p1.m_strMudWeight);
+    in.m_dCalcDepth = kept.Number(m_doc.m_engineeringPage.m_strTndCalcDepth);
+    in.m_dOverpull = kept.Number(m_doc.m_engineeringPage.m_strOverpull);
 
     const LinerShrinkageResult result = CalcLinerShrinkage(in);
     if (!result.m_strMessages.empty()) {
@@ -185,16 +188,14 @@ std::string OuterStringRules::LengthUnitLabel() const {
 
 double OuterStringRules::FieldValue(int field) const {
     const std::string& text = m_strFields[static_cast<size_t>(field)];
-    const double perShown = OuterRecordPerShown(field, m_doc.m_nPressureUnit, m_doc.m_nDiameterUnit);
-    if (perShown == 1.0)
-        return CAtof(text);
-    // A converted field shown as it was opened keeps the record's value
-    // exactly (no rounding creeps in by opening and saving); a typed one is
-    // read in the unit shown.
+    // A field shown as it was opened stands for the record's value exactly
+    // (a converted 26 lb/ft is 38.6928 kg/m behind its "38.69": no rounding
+    // creeps in by opening, calculating and saving); a typed one is read in
+    // the unit shown.
     const std::array<double*, kOuterGrade> numbers = OuterNumbers(m_doc.m_outerString);
-    if (text == m_strOpened[static_cast<size_t>(field)])
+    if (!m_strOpened[static_cast<size_t>(field)].empty() && text == m_strOpened[static_cast<size_t>(field)])
         return *numbers[static_cast<size_t>(field)];
-    return CAtof(text) * perShown;
+    return CAtof(text) * OuterRecordPerShown(field, m_doc.m_nPressureUnit, m_doc.m_nDiameterUnit);
 }
 
 std::string OuterStringRules::PressureUnitLabel() const { return PressureUnitText(m_doc.m_nPressureUnit); }

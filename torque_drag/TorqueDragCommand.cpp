@@ -36,7 +36,6 @@ TextRows TndGridTable(const GridModel& grid) {
     return table;
 }
 
-// The wear-class percentages: the number after each class name.
 // The bit's flow area in sq in (from mm^2 when its jets are sized in mm, and
 // the nozzles' own area where the TFA text is theirs rounded), as the
 // hydraulics run takes it.
@@ -48,14 +47,6 @@ double TndBitFlowArea(const ComponentRecord& bit, const KeptNumbers& kept, int j
     std::copy(texts.begin(), texts.end(), working.m_strSlots.begin());
     return Units::BitFlowAreaSquareInches(working[ComponentRecord::kFlowAreaSlot],
                                           working.NozzleRows(CAtoi(working[7])), jetSizeUnit);
-}
-
-std::vector<double> TndPipeClassPercentages(const ProjectDocument& doc) {
-    std::vector<double> percentages;
-    const int count = std::clamp(doc.m_nPipeClassCount, 0, static_cast<int>(doc.m_strPipeClasses.size() / 2));
-    for (int k = 0; k < count; ++k)
-        percentages.push_back(CAtof(doc.m_strPipeClasses[static_cast<size_t>(2 * k + 1)]));
-    return percentages;
 }
 
 TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable stations, int count, double step,
@@ -105,7 +96,7 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     in.m_dBitNozzleArea = TndBitFlowArea(p1.m_componentRecords[1], kept, doc.m_nJetSizeUnit);
     in.m_dPressureFactor = Units::PsiPerPressureUnit(doc.m_nPressureUnit);
     in.m_dStepInterval = step;
-    in.m_pipeClassPercentages = TndPipeClassPercentages(doc);
+    in.m_pipeClassPercentages = PipeClassPercentages(doc);
     in.m_bOptimiseStandoff = p3.m_bOptimiseStandoff;
     in.m_strDesiredStandoff = kept.WorkingText(p3.m_strStandoffValue);
     in.m_dStandoffMaxSpacing = doc.m_dStandoffMaxSpacing;
@@ -154,6 +145,14 @@ bool TndLoadDrillerGrid(GridModel& grid, const std::string& path, bool quiet) {
 }
 
 } // namespace
+
+std::vector<double> PipeClassPercentages(const ProjectDocument& doc) {
+    std::vector<double> percentages;
+    const int count = std::clamp(doc.m_nPipeClassCount, 0, static_cast<int>(doc.m_strPipeClasses.size() / 2));
+    for (int k = 0; k < count; ++k)
+        percentages.push_back(CAtof(doc.m_strPipeClasses[static_cast<size_t>(2 * k + 1)]));
+    return percentages;
+}
 
 bool RunTorqueAndDragOnProject(ProjectDocument& doc, TorqueDragRunResult& run, double& flowGpm) {
     EngineeringPageData& page = doc.m_engineeringPage;

@@ -7,7 +7,14 @@
 
 #include "engines/torque_drag/TorqueDragRun.h"
 
+#include <vector>
+
 class ProjectDocument;
+
+// The pipe classes' remaining wall, in percent: the number after each class
+// name, as the runs of the string (torque and drag, the outer string's
+// shrinkage) take it.
+std::vector<double> PipeClassPercentages(const ProjectDocument& doc);
 
 // The run the command makes, before anything is written or shown: the
 // stations of the survey set (or a vertical well) at the step interval, the

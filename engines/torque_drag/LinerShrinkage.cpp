@@ -1,5 +1,6 @@
 #include "engines/torque_drag/LinerShrinkage.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "engines/torque_drag/CTorqueandDrag.h"
@@ -10,8 +11,11 @@
 
 namespace {
 
-// Travel of the string between two positions (length units).
-constexpr double kShrinkagePositionStep = 5.0;
+// Travel of the string between two positions: 5 ft (1.524 m) whatever unit
+// the well is shown in. The shrinkage sums the strain over these travels,
+// so a step of 5 length units (5 m in a metric project, 5 ft in a field
+// one) gave the same liner a shrinkage up to 2 % apart in the two units.
+constexpr double kShrinkagePositionStepFeet = 5.0;
 // The top component reaches past the surface.
 constexpr double kShrinkageTopComponentLength = 999999999.0;
 // The deepest hole section reaches below every string.
@@ -158,16 +162,22 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
     const double stepFactor = Units::TorqueDragForcePerKiloNewton(in.m_nWeightUnit);
     const double mudPpg = Units::MudWeightToPpg(in.m_dMudWeight, in.m_nMudWeightUnit);
     const double buoyancy = (kTndSteelDensity - mudPpg) / kTndSteelDensity;
-    const double calcDepth = in.m_dCalcDepth * toMetres;
     const double linerLength = in.m_dLinerLength * toMetres;
 
     std::vector<ShrinkageStation> stations;
-    double deepestStation = 0.0;
+    double deepestMd = 0.0; // in the length unit
     for (const LinerShrinkageStation& s : in.m_stations) {
         stations.push_back({s.m_dMd * toMetres, s.m_dInclination * kShrinkagePi / 180.0,
                             s.m_dAzimuth * kShrinkagePi / 180.0, s.m_dTvd * toMetres});
-        deepestStation = std::max(deepestStation, s.m_dMd * toMetres);
+        deepestMd = std::max(deepestMd, s.m_dMd);
     }
+    // A calculation depth at the deepest station is at it, as the torque-
+    // and-drag run takes it, even where a conversion left it a hair past.
+    double calcDepthShown = in.m_dCalcDepth;
+    if (!in.m_stations.empty() && SameDepth(calcDepthShown, deepestMd))
+        calcDepthShown = deepestMd;
+    const double calcDepth = calcDepthShown * toMetres;
+    const double deepestStation = deepestMd * toMetres;
     const ShrinkageComponents components = ShrinkageReadComponents(in, toInches, toMetres, weightFactor, buoyancy);
     result.m_strMessages = ShrinkageChecks(in, components, calcDepth, linerLength, deepestStation);
     if (!result.m_strMessages.empty())
@@ -197,7 +207,7 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
     std::vector<ShrinkageElement> elements(static_cast<size_t>(stationCount));
     double previousDeepestOd = 0.0, previousDeepestId = 0.0, previousDeepestSteel = 0.0;
 
-    const std::vector<double> positions = LinerShrinkagePositions(calcDepth, kShrinkagePositionStep * toMetres);
+    const std::vector<double> positions = LinerShrinkagePositions(calcDepth, kShrinkagePositionStepFeet * Units::kMetresPerFoot);
     const double topOfLinerDepth = calcDepth - linerLength;
     ShrinkageTensions reference;
     bool haveReference = false;
@@ -323,6 +333,6 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
         previousPosition = bottom;
     }
     result.m_dShrinkage = shrinkage;
-    result.m_dTopOfLiner = in.m_dCalcDepth - in.m_dLinerLength + shrinkage;
+    result.m_dTopOfLiner = calcDepthShown - in.m_dLinerLength + shrinkage;
     return result;
 }

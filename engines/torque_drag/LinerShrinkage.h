@@ -3,7 +3,7 @@
 // expanded over its last length to the calculation depth, from the pulling
 // loads of the running string (chain 1) and of the liner itself (chain 2)
 // that the soft-string model gives for every position of the string, every 5
-// length units down to the calculation depth. Plain inputs in the display
+// ft (1.524 m, in every unit system) down to the calculation depth. Plain inputs in the display
 // units; the unit codes say which (length 1 ft, 2 US ft, 3 m; weight 1 klbs,
 // 2 Tons, 3 kdaN; diameter 1 in, 2 mm; mud weight 1 to 6).
 
@@ -71,7 +71,7 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& inputs);
 // expansion factor e: (2s - Y) / (2Y - s) e; 0 at s = Y/2, -e/2 without stress.
 double LinerShrinkageStrain(double stress, double yieldStrength, double expansionFactor);
 
-// The bottom depths of the string's positions: every 5 length units from 5
+// The bottom depths of the string's positions: every `step` from `step`
 // down to calcDepth, the last position shorter when calcDepth is not a
-// multiple of 5. Same unit as calcDepth x lengthStep / 5.
+// multiple of the step. In the unit of calcDepth and step.
 std::vector<double> LinerShrinkagePositions(double calcDepth, double step);

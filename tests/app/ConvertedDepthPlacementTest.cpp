@@ -362,17 +362,8 @@ TEST(ConvertedDepthPlacement, TheMetricLinerJobInFieldUnitsSavedOpenedAndConvert
     ASSERT_TRUE(LoadProjectFile(*doc));
     ASSERT_EQ(doc->m_nMudWeightUnit, 2);
     ASSERT_EQ(doc->m_nPressureUnit, 2);
-    PressureGradientData& g = doc->m_pressureGradients;
-    g.m_bDepthByMd = 1;
-    g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
-    g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
-    {
-        // The panel saved with the job: its inputs are the job's, not each
-        // unit's own round defaults.
-        PressureGradsState panel;
-        LoadPressureGradsState(*doc, panel);
-        SaveToProject(panel, *doc);
-    }
+    TypeLinerJobPrognosis(*doc);
+    SaveWellControlPanel(*doc);
     const LinerFigures metric = LinerPanel(*doc);
     EXPECT_NEAR(metric.maaspFigure, 0.30 * 8.3454 * 0.0519 * 1845.684 / 0.3048 / (100.0 * kPsiPerKpa), 0.01);
     EXPECT_EQ(metric.depthNote, "");

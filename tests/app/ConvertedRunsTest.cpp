@@ -167,13 +167,7 @@ std::unique_ptr<ProjectDocument> FieldTorqueDragJob(const std::string& folder, b
         doc->m_engineeringPage.m_bManualFlowIncrement = 1;
         doc->m_engineeringPage.m_flowRateGrid.SetTextMatrix(1, 1, "0");
     } else {
-        OuterStringData& string = doc->m_outerString;
-        string.m_dLength = 1000.0;
-        string.m_dOd = 7.0;
-        string.m_dId = 6.276;
-        string.m_dWeight = 26.0;
-        string.m_dPickUpFriction = 0.25;
-        string.m_dSlackOffFriction = 0.30;
+        SetSevenInchOuterString(*doc);
     }
     // The grid shows what the records hold.
     DrillStringPageData& p1 = doc->m_drillStringPage;

@@ -45,6 +45,9 @@ TEST(BitUnits, BitFlowAreaIsTheNozzlesOwnWhereTheTextIsTheirsRounded) {
     } cases[] = {
         {"nozzles in 32nds, area to four decimals", "0.5522", {{"12", "5"}}, 1, fiveTwelves},
         {"nozzles in mm, area in mm^2", "356.2787", {{"9.525", "5"}}, 2, fiveTwelves},
+        // The field text converted to mm^2 (0.5522 x 645.16 = 356.2574):
+        // the same nozzles, whatever unit they are shown in.
+        {"the four-decimal area converted to mm^2", "356.257352", {{"9.525", "5"}}, 2, fiveTwelves},
         {"two rows: 3 x 12/32 and 2 x 11/32 in", "0.5170", {{"12", "3"}, {"11", "2"}}, 1, 0.5169515},
         // A typed fixed area that is not the nozzles': the typed area.
         {"typed area beside old nozzles", "0.75", {{"12", "5"}}, 1, 0.75},

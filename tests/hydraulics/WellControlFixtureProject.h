@@ -7,6 +7,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/PressureGradients.h"
 
 #include <string>
 
@@ -68,4 +69,22 @@ inline void DescribeWellInUnits(ProjectDocument& doc, int lengthUnit, int mudWei
                        emw(1.30) + "|NO$||||#";
     g.m_strFracTable = shoe + "|||" + emw(1.5807) + "$" + td + "|||" + emw(1.70) + "$" + depth(3500) + "|||" +
                        emw(1.75) + "$|||#";
+}
+
+// The shipped metric liner job's prognosis, typed in sg by MD: pore 1.10
+// and 1.25 sg, fracture 1.60 and 1.75 sg at 2,000 and 3,000 m.
+inline void TypeLinerJobPrognosis(ProjectDocument& doc) {
+    PressureGradientData& g = doc.m_pressureGradients;
+    g.m_bDepthByMd = 1;
+    g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
+    g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
+}
+
+// The well-control panel opened and saved with the job: its inputs are the
+// job's, not each unit's own round defaults (0.11 psi/ft of influx in field
+// units, 0.025 bar/m in metric ones).
+inline void SaveWellControlPanel(ProjectDocument& doc) {
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    SaveToProject(panel, doc);
 }

@@ -37,9 +37,19 @@ constexpr double kDefinedPascalsPerPsi = 6894.757293168;
 
 // The unit a property name ends with, in SI units per unit shown; `length`
 // is the project's length code, which decides whether "deg/100" is per
-// 100 ft or per 100 US ft. Properties without a unit (a count, a percentage,
-// degrees of bend, an index from 0 to 1) read 1: they must not change.
-double SiPerPropertyUnit(const std::string& name, int length) {
+// 100 ft or per 100 US ft, and `mudWeight` its mud-weight code. Properties
+// without a unit (a count, a percentage, degrees of bend, an index from 0 to
+// 1) read 1: they must not change.
+double SiPerPropertyUnit(const std::string& name, int length, int mudWeight) {
+    // The fluid inside a pipe or casing names no unit: it is typed in the
+    // project's mud-weight unit, as the mud is (here in ppg, the program's
+    // water 8.3454 ppg to the sg, as every mud weight it shows).
+    if (name == "Internal Fluid Wt") {
+        const std::map<int, double> ppgPerUnit = {{1, 1.0}, {2, 8.3454}, {5, 8.3454 / 1000.0}};
+        const auto found = ppgPerUnit.find(mudWeight);
+        EXPECT_NE(found, ppgPerUnit.end()) << "a mud-weight unit the test does not know: " << mudWeight;
+        return found == ppgPerUnit.end() ? 1.0 : found->second;
+    }
     const size_t open = name.rfind(" (");
     if (open == std::string::npos || name.back() != ')')
         return 1.0;
@@ -127,7 +137,7 @@ std::vector<TypedProperty> TypeEveryProperty(ProjectDocument& doc) {
             OnDetailsAfterEdit(doc, k, 1);
             const std::string shown = details.TextMatrix(k, 1);
             EXPECT_EQ(shown, FormatFixed(value, 3)) << name;
-            const double factor = SiPerPropertyUnit(name, doc.m_nLengthUnit);
+            const double factor = SiPerPropertyUnit(name, doc.m_nLengthUnit, doc.m_nMudWeightUnit);
             typed.push_back({row, type, k, shown, value * factor, factor != 1.0});
         }
     }
@@ -161,7 +171,7 @@ void ExpectEveryPropertyShowsWhatWasTyped(ProjectDocument& doc, const std::vecto
                                           const std::string& step) {
     ForEachShownProperty(doc, typed, [&](const TypedProperty& property, const std::string& name,
                                          const std::string& text) {
-        const double expected = property.si / SiPerPropertyUnit(name, doc.m_nLengthUnit);
+        const double expected = property.si / SiPerPropertyUnit(name, doc.m_nLengthUnit, doc.m_nMudWeightUnit);
         double shown = 0.0;
         ASSERT_TRUE(ParseWholeDouble(text, shown)) << step << ", " << kComponentTypeNames[property.type] << ", "
                                                    << name << ": \"" << text << "\"";

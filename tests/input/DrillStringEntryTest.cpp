@@ -2,6 +2,8 @@
 
 #include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
+#include "input/UnitConversion.h"
+#include "platform/grid/KeptNumbers.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -177,6 +179,34 @@ TEST(DrillStringEntry, AdjustLengthFillsTheCurrentRowUpToTheDeeperCalculationDep
     ui.ExpectMessage("Error: Cannot adjust length of current component to less than zero", IDOK, "Adjust length");
     OnAdjustLength(doc);
     EXPECT_EQ(Cell(doc, 2, kStringColLength), "500.00");
+}
+
+TEST(DrillStringEntry, AdjustLengthAfterConvertWorksTheNumbersBehindTheTexts) {
+    // Typed in feet: 1,501 ft and 10,001 ft of string and a torque-and-drag
+    // depth of 12,010 ft leave 508 ft for row 2. In metres the texts read
+    // 457.50, 3048.30 and 3660.65 (457.5048, 3,048.3048 and 3,660.648):
+    // added up as shown they left 154.85 m, where 508 ft is 154.8384 m.
+    TestUserInterface ui;
+    ProjectDocument doc;
+    EnsureDrillStringRows(doc, 3);
+    TypeDrillStringCell(doc, 1, kStringColLength, "1501");
+    TypeDrillStringCell(doc, 3, kStringColLength, "10001");
+    doc.m_engineeringPage.m_strHydCalcDepth = "10000";
+    doc.m_engineeringPage.m_strTndCalcDepth = "12010";
+    ui.ExpectMessage("", IDYES); // Convert
+    UnitMenuSetSi(doc);
+    ASSERT_EQ(Cell(doc, 1, kStringColLength), "457.50");
+    GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+    grid.Select(2, 1);
+    OnAdjustLength(doc);
+    EXPECT_EQ(Cell(doc, 2, kStringColLength), "154.84");
+    ASSERT_NE(grid.ValueMatrix(2, kStringColLength), nullptr);
+    EXPECT_NEAR(*grid.ValueMatrix(2, kStringColLength), 508.0 * 0.3048, 1e-9);
+    // The row's record, which the runs read, holds the same length.
+    const std::string& record = doc.m_drillStringPage.m_componentRecords[2][kStringColLength];
+    EXPECT_EQ(record, "154.84");
+    EXPECT_NEAR(doc.m_keptNumbers.Number(record), 508.0 * 0.3048, 1e-9);
+    EXPECT_EQ(Cell(doc, 3, kStringColTotalLength), "3660.65");
 }
 
 TEST(DrillStringEntry, PastedRowsAreTrimmedEvaluatedAndChecked) {

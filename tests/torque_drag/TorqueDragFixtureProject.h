@@ -88,6 +88,18 @@ inline void FillTorqueDragFixture(ProjectDocument& doc, const std::string& folde
     SetActualSurveys(doc, {{"0", "0", "0", "0"}, {"1000", "0", "0", "1000"}, {"2000", "20", "45", "1979.82"}});
 }
 
+// A 7 in 26 lb/ft (ID 6.276 in) outer string of 1,000 ft with its own
+// friction factors, 0.25 picking up and 0.30 slacking off, in field units.
+inline void SetSevenInchOuterString(ProjectDocument& doc) {
+    OuterStringData& string = doc.m_outerString;
+    string.m_dLength = 1000.0;
+    string.m_dOd = 7.0;
+    string.m_dId = 6.276;
+    string.m_dWeight = 26.0;
+    string.m_dPickUpFriction = 0.25;
+    string.m_dSlackOffFriction = 0.30;
+}
+
 // The 30,000 ft benchmark well on the fixture's project: vertical to
 // 3,000 ft, building 2 deg/100 ft to 60 deg and holding, a 1,260 ft BHA on
 // 5 in drill pipe, casing to 12,000 ft, one friction-factor pair, bit depths

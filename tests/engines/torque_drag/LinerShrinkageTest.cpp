@@ -104,6 +104,15 @@ TEST(LinerShrinkage, ChecksAreJoinedInTheirOrderAndStopTheCalculation) {
     in = ShrinkageWell(1.0);
     in.m_dLinerLength = 3000.0;
     EXPECT_EQ(CalcLinerShrinkage(in).m_strMessages, "");
+    // A calculation depth at the deepest station as a conversion leaves it,
+    // a hair past, is at that station; a depth 0.1 ft past is not.
+    in = ShrinkageWell(1.0);
+    in.m_dCalcDepth = 3000.0000004;
+    const LinerShrinkageResult atStation = CalcLinerShrinkage(in);
+    EXPECT_EQ(atStation.m_strMessages, "");
+    EXPECT_DOUBLE_EQ(atStation.m_dTopOfLiner, 3000.0 - 600.0 + atStation.m_dShrinkage);
+    in.m_dCalcDepth = 3000.1;
+    EXPECT_EQ(CalcLinerShrinkage(in).m_strMessages, "Calculation depth exceeds maximum survey depth\n");
 }
 
 TEST(LinerShrinkage, PositionsEveryFiveUnitsAndTheRemainder) {
@@ -159,10 +168,16 @@ TEST(LinerShrinkage, SameLinerInFeetAndMetres) {
     ASSERT_EQ(feet.m_strMessages, "");
     ASSERT_EQ(metres.m_strMessages, "");
     ASSERT_NE(feet.m_dShrinkage, 0.0);
-    // The string travels in 5 m steps instead of 5 ft: the sums agree to
-    // within that discretisation.
-    EXPECT_NEAR(metres.m_dShrinkage / 0.3048, feet.m_dShrinkage, std::fabs(feet.m_dShrinkage) * 0.02);
-    EXPECT_NEAR(metres.m_dTopOfLiner / 0.3048, feet.m_dTopOfLiner, 0.5);
+    // The string travels 5 ft (1.524 m) at a time in either unit: one
+    // liner, one shrinkage and one profile (in 5 m steps it came out up to
+    // 2 % apart).
+    EXPECT_NEAR(metres.m_dShrinkage / 0.3048, feet.m_dShrinkage, std::fabs(feet.m_dShrinkage) * 1e-9);
+    EXPECT_NEAR(metres.m_dTopOfLiner / 0.3048, feet.m_dTopOfLiner, feet.m_dTopOfLiner * 1e-12);
+    ASSERT_EQ(metres.m_profile.size(), feet.m_profile.size());
+    for (size_t k = 0; k < feet.m_profile.size(); ++k) {
+        EXPECT_NEAR(metres.m_profile[k][0] / 0.3048, feet.m_profile[k][0], feet.m_profile[k][0] * 1e-9) << k;
+        EXPECT_NEAR(metres.m_profile[k][1], feet.m_profile[k][1], std::fabs(feet.m_profile[k][1]) * 1e-9) << k;
+    }
     // US survey feet are feet to within rounding.
     LinerShrinkageInputs usFeet = ShrinkageWell(1.0);
     usFeet.m_nLengthUnit = 2;
