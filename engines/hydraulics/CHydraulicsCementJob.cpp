@@ -2,6 +2,7 @@
 
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/StringGridRows.h"
 
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
@@ -21,7 +22,6 @@ constexpr int kJobStringOd = 2;
 constexpr int kJobStringId = 3;
 constexpr int kJobStringTjOd = 4;
 constexpr int kJobStringTjId = 5;
-constexpr int kJobStringWeight = 6;
 constexpr int kJobStringLength = 8;
 constexpr int kJobScheduleName = 1;
 constexpr int kJobScheduleVolume = 2;
@@ -36,17 +36,6 @@ constexpr int kJobInnerLength = 4;
 
 // Without a survey the well is vertical to this depth.
 constexpr double kJobVerticalWellDepth = 99999999.0;
-
-bool JobCellFilled(const GridModel& grid, int row, int col) {
-    return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
-}
-
-bool JobCellsFilled(const GridModel& grid, int row, std::initializer_list<int> columns) {
-    for (int col : columns)
-        if (!JobCellFilled(grid, row, col))
-            return false;
-    return true;
-}
 
 // The number a cell stands for: the exact value behind a converted or
 // computed text, else the text.
@@ -82,7 +71,7 @@ std::vector<CementInnerStringPiece> CementInnerStringPieces(const GridModel* inn
     if (shoeToFloat > 0.0 && stringHasComponent)
         pieces.push_back({0, shoeToFloat});
     for (int row = JobLastRow(innerGrid); row >= 1; --row)
-        if (JobCellsFilled(*innerGrid, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
+        if (GridCellsFilled(*innerGrid, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
             pieces.push_back({row, JobCell(*innerGrid, row, kJobInnerLength)});
     if (!pieces.empty()) {
         double below = 0.0;
@@ -118,7 +107,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     // Hole sections; the type only marks a row as entered.
     if (const GridModel* geometry = in.m_wellGeometry)
         for (int row = 1; row <= JobLastRow(geometry); ++row)
-            if (JobCellsFilled(*geometry, row, {kJobGeometryId, kJobGeometryType}))
+            if (GridCellsFilled(*geometry, row, {kJobGeometryId, kJobGeometryType}))
                 data.m_sections.push_back(
                     {feet(JobCell(*geometry, row, kJobGeometryMd)), inches(JobCell(*geometry, row, kJobGeometryId))});
     if (!data.m_sections.empty())
@@ -139,7 +128,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     // cementing page's (tool joints blended only when they are included).
     if (const GridModel* string = in.m_drillString) {
         for (int row = 1; row <= JobLastRow(string); ++row) {
-            if (!JobCellsFilled(*string, row, {kJobStringOd, kJobStringId, kJobStringWeight, kJobStringLength}))
+            if (!StringRowHoldsComponent(*string, row))
                 continue;
             CementJobComponent component;
             component.m_dOd = inches(JobCell(*string, row, kJobStringOd));
@@ -180,7 +169,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     if (const GridModel* schedule = in.m_pumpSchedule) {
         double cumulative = 0.0;
         for (int row = 1; row <= JobLastRow(schedule); ++row) {
-            if (!JobCellsFilled(*schedule, row,
+            if (!GridCellsFilled(*schedule, row,
                                 {kJobScheduleName, kJobScheduleVolume, kJobScheduleWeight, kJobSchedulePumpRate,
                                  kJobSchedulePv, kJobScheduleYp}))
                 continue;
