@@ -279,6 +279,8 @@ TEST_F(CementingPageRulesTest, CreatePutsASpacerAheadUnlessAStageIsOne) {
         {"no spacer wanted", 0, {"Lead", "Tail"}, {"Lead", "Tail", "Displacement Fluid"}},
         {"no stages", 1, {}, {"Spacer", "Displacement Fluid"}},
     };
+    EnterWell();
+    rules.OnFieldChange(CementingField::StringDepth, "8000");
     for (const CreateCase& c : cases) {
         SCOPED_TRACE(c.name);
         volumes.SetRows(1);
@@ -311,11 +313,16 @@ TEST_F(CementingPageRulesTest, CreateAddsTheShoeTrackToTheLastStageAndDisplacesT
     EXPECT_EQ(schedule.TextMatrix(3, 5), "10.5");
     EXPECT_EQ(schedule.TextMatrix(1, 3), "") << "no pump output, no strokes";
 
-    // A shoe track larger than the whole string leaves nothing to displace.
-    ui.ExpectMessage(kCreateWarning, IDYES, "Cementing");
+    // A shoe track larger than the whole string leaves nothing to displace:
+    // said, before any question, and the schedule stays as it was.
+    ui.ExpectMessage("Error: The displacement to the float collar comes out 0.00 bbls: the shoe track (382.59 bbls) "
+                     "takes all the string holds (306.11 bbls). Check the shoe-to-float distance. The pumping "
+                     "schedule was not created.",
+                     IDOK, "Cementing");
     rules.OnFieldChange(CementingField::ShoeToFloat, "9999");
     rules.OnCreatePumpingSchedule();
-    EXPECT_EQ(schedule.TextMatrix(3, 2), "0.00");
+    EXPECT_EQ(schedule.TextMatrix(3, 2), "303.04");
+    rules.OnFieldChange(CementingField::ShoeToFloat, "80");
 
     // No at the question changes nothing, and No is what Enter answers: the
     // question offers it as its default button.
@@ -345,6 +352,97 @@ TEST_F(CementingPageRulesTest, CreateDisplacesDownTheInnerStringToTheFloat) {
     const double expected = 16.0 / 1029.4 * 3000.0 + 9.0 / 1029.4 * 4920.0;
     EXPECT_EQ(schedule.TextMatrix(2, 1), "Displacement Fluid");
     EXPECT_EQ(schedule.TextMatrix(2, 2), FormatFixed(expected, 2));
+}
+
+// A 7 in 29 lb/ft casing, ID 6.184 in, to 3,650 m in a metric well, the
+// drilling string's rows deleted and the casing typed on row 1: its
+// tool-joint cells stay empty, so typing leaves no entry row below it. By
+// hand: 6.184^2 / 1029.4 = 0.0371497 bbl/ft x 3.28084 ft/m = 0.121882 bbl/m;
+// the string holds 3,650 m x 0.121882 = 444.8696 bbl, the 24 m shoe track
+// 2.93 bbl, so 0.121882 x 3,626 m = 441.94 bbl puts the top plug on the
+// float collar: 4,419 strokes at 0.1 bbl a stroke. The same with the entry
+// row added below the casing.
+TEST_F(CementingPageRulesTest, AOneRowCasingStringIsDisplacedToItsFloatCollar) {
+    doc.m_nLengthUnit = 3;
+    doc.m_nDiameterUnit = 1;
+    doc.m_nVolumeUnit = 1;
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    SetRow(geometry, 1, {"1", "2000", "", "8.681", "9.625"});
+    SetRow(geometry, 2, {"0", "3700", "", "8.5", ""});
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    for (const bool entryRow : {false, true}) {
+        SCOPED_TRACE(entryRow ? "an entry row below the casing" : "the casing on the last row");
+        string.SetRows(1);
+        string.SetRows(entryRow ? 3 : 2);
+        SetRow(string, 1, {"7in 29 lb/ft Casing", "7", "6.184", "", "", "43.16", "15", "3650"});
+        rules.OnFieldChange(CementingField::StringDepth, "3650");
+        rules.OnFieldChange(CementingField::ShoeToFloat, "24");
+        rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+        page.m_bIncludeSpacer = 0;
+        schedule.SetRows(1);
+        schedule.SetRows(2);
+        volumes.SetRows(1);
+        volumes.SetRows(2);
+        rules.OnCreatePumpingSchedule();
+
+        const VolumeTable& table = page.m_volumeTables.m_stringTable;
+        ASSERT_EQ(table.Rows(), 4) << "the casing is the string's one component";
+        EXPECT_EQ(table.Text(2, 1), "7in 29 lb/ft Casing");
+        EXPECT_EQ(table.Text(2, 2), "0.1219");
+        EXPECT_EQ(table.Text(3, 3), "444.8696");
+        EXPECT_EQ(page.m_strShoeTrackCapacity, "2.93");
+        ASSERT_EQ(schedule.Rows(), 2);
+        EXPECT_EQ(schedule.TextMatrix(1, 1), "Displacement Fluid");
+        EXPECT_EQ(schedule.TextMatrix(1, 2), "441.94");
+        EXPECT_EQ(schedule.TextMatrix(1, 3), "4419");
+    }
+}
+
+// Create says why it cannot put the top plug on the float collar, and then
+// creates nothing: a schedule of cement with a displacement of nothing would
+// leave all the cement in the string.
+TEST_F(CementingPageRulesTest, CreateWithoutADisplacementSaysWhyAndCreatesNothing) {
+    const std::string notCreated = " The pumping schedule was not created.";
+    const struct {
+        const char* name;
+        std::vector<std::string> stringRow;
+        const char* stringDepth;
+        int innerString;
+        std::string message;
+    } cases[] = {
+        {"no string", {}, "8000", 0,
+         "Error: No Casing / BHA entered: a string needs its OD, ID, weight and length on the first page before the "
+         "displacement to the float collar can be known." + notCreated},
+        {"a string without its weight", {"Casing", "7", "6.276", "", "", "", "15", "8000"}, "8000", 0,
+         "Error: No Casing / BHA entered: a string needs its OD, ID, weight and length on the first page before the "
+         "displacement to the float collar can be known." + notCreated},
+        {"no string depth", {"Casing", "7", "6.276", "", "", "26", "15", "8000"}, "0", 0,
+         "Error: string depth equal to zero: there is no displacement to the float collar." + notCreated},
+        {"a string with no bore", {"Casing", "7", "0", "", "", "26", "15", "8000"}, "8000", 0,
+         "Error: The string holds no volume down to the string depth (capacity 0.00 bbls): check its IDs and that "
+         "the well geometry reaches the string depth." + notCreated},
+        {"an inner string checked and none entered", {"Casing", "7", "6.276", "", "", "26", "15", "8000"}, "8000", 1,
+         "Error: No inner string entered: there is no displacement down it to the float collar." + notCreated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterWell();
+        GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+        string.SetRows(1);
+        string.SetRows(2);
+        SetRow(string, 1, c.stringRow);
+        rules.OnFieldChange(CementingField::StringDepth, c.stringDepth);
+        page.m_bInnerString = c.innerString;
+        SetRow(volumes, 1, {"Cement", "0", "", "0", "40.00"});
+        schedule.SetRows(1);
+        schedule.SetRows(2);
+        schedule.SetTextMatrix(1, 1, "Typed");
+        doc.m_bProjectSaved = 1;
+        ui.ExpectMessage(c.message, IDOK, "Cementing");
+        rules.OnCreatePumpingSchedule();
+        EXPECT_EQ(Column(schedule, 1), std::vector<std::string>{"Typed"}) << "the schedule as it was";
+        EXPECT_EQ(doc.m_bProjectSaved, 1);
+    }
 }
 
 class CementingCalculateTest : public CementingPageRulesTest {
