@@ -8,6 +8,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -227,6 +228,17 @@ std::vector<std::string> CHydraulics::CheckCementJob(const CementJobData& data) 
     // entered in the inner-string grid.
     if (data.m_bInnerString == 1 && data.m_nInnerStringRows == 0)
         errors.emplace_back("Error: No inner string entered");
+    // A flow path down that holds nothing (every bore typed 0) would put the
+    // first stage into the annulus at its first stroke and leave no place
+    // for a top plug: no job to simulate.
+    const std::vector<CementJobComponent>& path = data.m_bInnerString == 1 ? data.m_innerString : data.m_string;
+    double pathVolume = 0.0;
+    for (const CementJobComponent& component : path)
+        pathVolume += component.m_dCapacity * std::max(component.m_dLength, 0.0);
+    if (!path.empty() && data.m_dStringDepth > 0.0 && !(pathVolume > 0.0))
+        errors.emplace_back(data.m_bInnerString == 1
+                                ? "Error: The inner string holds no volume: check the IDs of its sections"
+                                : "Error: The string holds no volume: check the IDs of its components");
     // A stage pumped at no rate would take forever: its steps' times could
     // not be given.
     for (const CementPumpStage& stage : data.m_stages)
