@@ -255,8 +255,13 @@ void CementingPageRules::OnUseRheometerReadings() {
 // unit like every ID of the first page. 0 without an ID or a length.
 double CementingPageRules::ShoeTrackCapacity() const {
     const GridModel& string = m_doc.m_drillStringPage.m_drillStringGrid;
-    const double id = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringId), m_doc.m_nDiameterUnit);
-    const double tjId = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringTjId), m_doc.m_nDiameterUnit);
+    // The bottom component: the first row that holds one, as the job reads it.
+    int bottom = 1;
+    while (bottom < string.Rows() - 1 && !StringRowHoldsComponent(string, bottom))
+        ++bottom;
+    const double id = Units::DiameterToInches(CementingCell(string, bottom, kPageOneStringId), m_doc.m_nDiameterUnit);
+    const double tjId =
+        Units::DiameterToInches(CementingCell(string, bottom, kPageOneStringTjId), m_doc.m_nDiameterUnit);
     const double length = Number(m_page.m_strShoeToFloat);
     if (!(id > 0.0 && length > 0.0))
         return 0.0;

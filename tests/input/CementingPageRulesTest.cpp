@@ -262,6 +262,16 @@ TEST_F(CementingPageRulesTest, ShoeTrackCapacityFromTheFirstComponentsBore) {
     EXPECT_EQ(rules.OnFieldChange(CementingField::ShoeToFloat, "eighty", "80"), "80") << "the previous text comes back";
     rules.OnFieldChange(CementingField::ShoeToFloat, "0");
     EXPECT_EQ(page.m_strShoeTrackCapacity, "");
+
+    // A row above the casing that holds no component (a blank row left at
+    // the top of the grid) is not the shoe's: the casing is the bottom
+    // component, as the cement job reads the string.
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(1);
+    string.SetRows(3);
+    SetRow(string, 2, {"Casing", "7", "6.276", "", "", "26", "15", "8000"});
+    rules.OnFieldChange(CementingField::ShoeToFloat, "80");
+    EXPECT_EQ(page.m_strShoeTrackCapacity, "3.06");
 }
 
 struct CreateCase {
