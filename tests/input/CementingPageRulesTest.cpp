@@ -470,6 +470,59 @@ protected:
     }
 };
 
+// The one-row casing string of a metric deviated well (7 in 29 lb/ft, ID
+// 6.184 in, to 3,650 m, float collar 24 m up, 0.1 bbl a stroke) pumped
+// through the page: lead 72.38 bbl, tail 37.05 bbl with the shoe track's
+// 2.93 bbl, and the 441.94 bbl of displacement Create writes. By hand the
+// schedule is 554.30 bbl, 5,543 strokes; at the last stroke the lead is all
+// in the annulus, the displacement fills the casing from surface to
+// 441.94 / 0.0371497 = 11,896.2 ft (3,625.96 m, the float collar at 3,626 m
+// to the schedule's two decimals) and the tail the 2.93 bbl below it, down
+// to the shoe at 11,975.07 ft.
+TEST_F(CementingCalculateTest, AOneRowCasingStringIsPumpedToItsFloatCollar) {
+    doc.m_nLengthUnit = 3;
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    SetRow(geometry, 1, {"1", "2000", "", "8.681", "9.625"});
+    SetRow(geometry, 2, {"0", "3700", "", "8.5", ""});
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(2);
+    SetRow(string, 1, {"7in 29 lb/ft Casing", "7", "6.184", "", "", "43.16", "15", "3650"});
+    // Vertical to 1,000 m, then building to 45 deg at 3,700 m toward the east.
+    doc.m_surveysPage.m_actualSurveys = {{},
+                                         {"1", "0", "0", "90", "0", "0", "0"},
+                                         {"2", "1000", "0", "90", "1000", "0", "0"},
+                                         {"3", "3700", "45", "90", "3430.8", "0", "1006.9"}};
+    DrillStringPageData& pageOne = doc.m_drillStringPage;
+    pageOne.m_strMudWeight = "10";
+    pageOne.m_strPlasticViscosity = "20";
+    pageOne.m_strYieldPoint = "10";
+    rules.OnFieldChange(CementingField::StringDepth, "3650");
+    rules.OnFieldChange(CementingField::ShoeToFloat, "24");
+    rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+    page.m_bIncludeSpacer = 0;
+    rules.OnCreatePumpingSchedule();
+    ASSERT_EQ(schedule.TextMatrix(1, 2), "441.94");
+    schedule.SetRows(4);
+    SetRow(schedule, 1, {"Lead", "72.38", "", "", "13.5", "5", "", "", "", "", "", "", "30", "10"});
+    SetRow(schedule, 2, {"Tail", "39.98", "", "", "15.8", "5", "", "", "", "", "", "", "40", "12"});
+    SetRow(schedule, 3, {"Displacement Fluid", "441.94", "", "", "10", "5", "", "", "", "", "", "", "20", "10"});
+
+    const CementJobResult job = rules.OnCalculate();
+    ASSERT_TRUE(job.m_errors.empty());
+    ASSERT_FALSE(job.m_steps.empty());
+    const CementJobStep& last = job.m_steps.back();
+    EXPECT_EQ(last.m_dStrokes, 5543.0);
+    EXPECT_NEAR(last.m_dPumpedVolume, 554.30, 1e-9);
+    ASSERT_EQ(last.m_pipeSegments.size(), 2u) << "no mud left in the casing";
+    EXPECT_EQ(last.m_pipeSegments[0].m_strName, "Displacement Fluid");
+    EXPECT_NEAR(last.m_pipeSegments[0].m_dTopMd, 0.0, 1e-6);
+    EXPECT_NEAR(last.m_pipeSegments[0].m_dBottomMd, 11896.2, 0.1);
+    EXPECT_EQ(last.m_pipeSegments[1].m_strName, "Tail");
+    EXPECT_NEAR(last.m_pipeSegments[1].m_dBottomMd, 3650.0 / 0.3048, 1e-6);
+    for (const FluidSegment& segment : last.m_annulusSegments)
+        EXPECT_NE(segment.m_strName, "Displacement Fluid") << "no displacement outside the shoe";
+}
+
 TEST_F(CementingCalculateTest, FailedChecksShowTogetherInOneMessage) {
     EnterJob();
     schedule.SetRows(2);
