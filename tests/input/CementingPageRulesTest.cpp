@@ -453,6 +453,20 @@ TEST_F(CementingPageRulesTest, CreateWithoutADisplacementSaysWhyAndCreatesNothin
         EXPECT_EQ(Column(schedule, 1), std::vector<std::string>{"Typed"}) << "the schedule as it was";
         EXPECT_EQ(doc.m_bProjectSaved, 1);
     }
+
+    // A string in a well geometry not typed yet stands in no hole: it holds
+    // nothing the table can count.
+    page.m_bInnerString = 0;
+    SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"Casing", "7", "6.276", "", "", "26", "15", "8000"});
+    doc.m_drillStringPage.m_wellGeometryGrid.SetRows(1);
+    doc.m_drillStringPage.m_wellGeometryGrid.SetRows(2);
+    page.m_strStringDepth = "8000";
+    ui.ExpectMessage("Error: The string holds no volume down to the string depth (capacity 0.00 bbls): check its IDs "
+                     "and that the well geometry reaches the string depth." +
+                         notCreated,
+                     IDOK, "Cementing");
+    rules.OnCreatePumpingSchedule();
+    EXPECT_EQ(Column(schedule, 1), std::vector<std::string>{"Typed"});
 }
 
 class CementingCalculateTest : public CementingPageRulesTest {
