@@ -1,9 +1,12 @@
 #include "base/MaterialGrades.h"
 
+#include "base/HeldFile.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextEncoding.h"
 #include "base/TextSplit.h"
+#include "platform/ui/UserInterface.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 std::string GradesTrimmed(const std::string& text) {
@@ -33,15 +36,33 @@ bool ReadMaterialGradesFile(const std::string& path, TextRows& grades) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    const FileReadStatus status = ReadRegularFile(path, bytes, kMostMaterialGradesBytes);
+    if (status == FileReadStatus::TooLarge) {
+        // The file is read at every start-up: one of millions of lines would
+        // hold the program up and take hundreds of megabytes.
+        const auto size = std::filesystem::file_size(path, error);
+        ShowMessage("Error: The material grades file \"" + path + "\" is " +
+                    (error ? std::string("larger than 1 MB") : FormatInt(static_cast<long long>(size)) + " bytes") +
+                    "; a material grades file of more than 1 MB (" +
+                    FormatInt(static_cast<long long>(kMostMaterialGradesBytes)) +
+                    " bytes) is not read. The built-in grades are used.");
         return false;
+    }
+    if (status != FileReadStatus::Read)
+        return false;
+    const std::string text = FileBytesToUtf8(bytes);
+    bytes = std::string();
     TextRows read;
     bool headingSeen = false;
-    std::string line;
     std::vector<std::string> fields;
-    while (std::getline(in, line)) {
-        line = GradesTrimmed(line);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = GradesTrimmed(text.substr(start, end - start));
+        start = end + 1;
         if (line.empty())
             continue;
         if (!headingSeen) {

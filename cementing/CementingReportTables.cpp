@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
+#include "engines/hydraulics/StringGridRows.h"
 #include "engines/hydraulics/VolumeTable.h"
 #include "input/CementingPageRules.h"
 #include "input/WellGeometryTable.h"
@@ -49,8 +50,10 @@ TextRows CasingStringTable(const GridModel& grid) {
     const TextRows rows = ReadGridTable(grid);
     for (size_t r = 0; r < rows.size(); ++r) {
         const std::vector<std::string>& row = rows[r];
-        // The component type and the non-magnetic check are left out.
-        if (CellOf(row, kStringColDescription).empty() || CellOf(row, kStringColLength).empty())
+        // The string the cement job pumps down: the rows that hold a
+        // component. The component type and the non-magnetic check are left
+        // out.
+        if (r != 0 && !StringRowHoldsComponent(grid, static_cast<int>(r)))
             continue;
         table.push_back(PickCells(row, {0, kStringColDescription, kStringColOd, kStringColId, kStringColTjOd,
                                         kStringColTjId, kStringColWeight, kStringColLength, kStringColTotalLength}));

@@ -60,8 +60,7 @@ int CountRowsWithMdAndPressure(const GridModel& grid) {
 // The table's deepest row holding an EMW: its last row, or the one above when
 // the last is the blank row kept for typing.
 int DeepestEmwRow(const GridModel& grid) {
-    const int last = grid.Rows() - 1;
-    return grid.TextMatrix(last, kSeatEmwColumn).empty() ? last - 1 : last;
+    return GridLastEntryRow(grid, [&](int row) { return !grid.TextMatrix(row, kSeatEmwColumn).empty(); });
 }
 
 // A seat depth as the grid shows it; a depth that rounds to zero reads

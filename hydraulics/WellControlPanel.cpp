@@ -358,8 +358,8 @@ namespace {
 // The deepest section of the well geometry: its last row, or the one above
 // when the last row (the entry row) has no MD yet.
 int DeepestGeometrySection(const GridModel& wellGeometry) {
-    const int lastRow = wellGeometry.Rows() - 1;
-    return wellGeometry.TextMatrix(lastRow, kGeometryColMd).empty() ? lastRow - 1 : lastRow;
+    return GridLastEntryRow(wellGeometry,
+                            [&](int row) { return !wellGeometry.TextMatrix(row, kGeometryColMd).empty(); });
 }
 
 } // namespace

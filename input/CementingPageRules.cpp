@@ -12,6 +12,7 @@
 #include "document/SurveysPageData.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/StringGridRows.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridClipboard.h"
@@ -69,10 +70,6 @@ const std::vector<int> kCementVolumeMask{0, 1, 0, 1, 0, 0};
 const std::vector<int> kPumpScheduleMask{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 const std::vector<int> kInnerStringMask{0, 0, 0, 0, 0, 1, 1};
 
-bool CementingCellFilled(const GridModel& grid, int row, int col) {
-    return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
-}
-
 // A cell's number: the exact value behind a converted or computed text, else
 // the text.
 double CementingCell(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
@@ -101,7 +98,7 @@ void CementingGreyColumn(GridModel& grid, int col) {
 // A row of a grid holds text in one of the columns first..last.
 bool CementingRowHoldsText(const GridModel& grid, int row, int first, int last) {
     for (int col = first; col <= last && col < grid.Cols(); ++col)
-        if (CementingCellFilled(grid, row, col))
+        if (GridCellFilled(grid, row, col))
             return true;
     return false;
 }
@@ -258,8 +255,13 @@ void CementingPageRules::OnUseRheometerReadings() {
 // unit like every ID of the first page. 0 without an ID or a length.
 double CementingPageRules::ShoeTrackCapacity() const {
     const GridModel& string = m_doc.m_drillStringPage.m_drillStringGrid;
-    const double id = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringId), m_doc.m_nDiameterUnit);
-    const double tjId = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringTjId), m_doc.m_nDiameterUnit);
+    // The bottom component: the first row that holds one, as the job reads it.
+    int bottom = 1;
+    while (bottom < string.Rows() - 1 && !StringRowHoldsComponent(string, bottom))
+        ++bottom;
+    const double id = Units::DiameterToInches(CementingCell(string, bottom, kPageOneStringId), m_doc.m_nDiameterUnit);
+    const double tjId =
+        Units::DiameterToInches(CementingCell(string, bottom, kPageOneStringTjId), m_doc.m_nDiameterUnit);
     const double length = Number(m_page.m_strShoeToFloat);
     if (!(id > 0.0 && length > 0.0))
         return 0.0;
@@ -516,6 +518,12 @@ void CementingPageRules::OnGridKeyPress(CementingGrid which, int key) {
 }
 
 void CementingPageRules::OnCreatePumpingSchedule() {
+    // A schedule whose displacement comes out as nothing would pump the
+    // cement and leave it all in the string: said, and nothing is changed.
+    if (const std::string refusal = CreateScheduleRefusal(); !refusal.empty()) {
+        ShowMessage(refusal, kCementingCaption);
+        return;
+    }
     GridModel& schedule = m_page.m_pumpScheduleGrid;
     const bool holdsData = schedule.Rows() > 2 || (schedule.Rows() == 2 && CementingRowHoldsText(schedule, 1, 1,
                                                                                                   schedule.Cols() - 1));
@@ -563,6 +571,49 @@ void CementingPageRules::OnCreatePumpingSchedule() {
     CementingCentreColumns(schedule, 1, schedule.Cols() - 1);
     UpdateScheduleStrokesAndTimes();
     MarkChanged();
+}
+
+std::string CementingPageRules::CreateScheduleRefusal() {
+    const std::string notCreated = " The pumping schedule was not created.";
+    const std::string unit = " " + VolumeUnitText(m_doc.m_nVolumeUnit);
+    const auto shown = [](double volume) { return FormatFixed(std::isfinite(volume) ? volume : 0.0, 2); };
+    if (m_page.m_bInnerString == 1) {
+        const GridModel& inner = m_page.m_innerStringGrid;
+        bool entered = false;
+        for (int row = 1; row < inner.Rows(); ++row)
+            entered = entered || CementingRowHoldsText(inner, row, 1, kInnerLength);
+        if (!entered)
+            return "Error: No inner string entered: there is no displacement down it to the float collar." +
+                   notCreated;
+        if (!(Number(m_page.m_strStringDepth) > 0.0))
+            return "Error: string depth equal to zero: there is no displacement to the float collar." + notCreated;
+        const double displacement = DisplacementToFloat();
+        if (!(displacement > 0.0))
+            return "Error: The displacement down the inner string to the float collar comes out " +
+                   shown(displacement) + unit + ": check the inner string's IDs and lengths." + notCreated;
+        return {};
+    }
+    const GridModel& string = m_doc.m_drillStringPage.m_drillStringGrid;
+    bool component = false;
+    for (int row = 1; row < string.Rows(); ++row)
+        component = component || StringRowHoldsComponent(string, row);
+    if (!component)
+        return "Error: No Casing / BHA entered: a string needs its OD, ID, weight and length on the first page "
+               "before the displacement to the float collar can be known." +
+               notCreated;
+    if (!(Number(m_page.m_strStringDepth) > 0.0))
+        return "Error: string depth equal to zero: there is no displacement to the float collar." + notCreated;
+    UpdateVolumeTables();
+    const double capacity = m_page.m_volumeTables.m_dStringCapacity;
+    if (!(capacity > 0.0))
+        return "Error: The string holds no volume down to the string depth (capacity " + shown(capacity) + unit +
+               "): check its IDs and that the well geometry reaches the string depth." + notCreated;
+    const double shoeTrack = ShoeTrackCapacity();
+    if (!(capacity - shoeTrack > 0.0))
+        return "Error: The displacement to the float collar comes out " + shown(0.0) + unit + ": the shoe track (" +
+               shown(shoeTrack) + unit + ") takes all the string holds (" + shown(capacity) + unit +
+               "). Check the shoe-to-float distance." + notCreated;
+    return {};
 }
 
 double CementingPageRules::DisplacementToFloat() {
@@ -707,7 +758,7 @@ CementJobResult CementingPageRules::OnCalculate() {
                 above += CementingCell(inner, row, kInnerLength);
         }
         // A row without a pipe size is no section to lengthen.
-        if (target >= 1 && (CementingCellFilled(inner, target, kInnerOd) || CementingCellFilled(inner, target, kInnerId))) {
+        if (target >= 1 && (GridCellFilled(inner, target, kInnerOd) || GridCellFilled(inner, target, kInnerId))) {
             // The length kept exact behind the text it shows.
             const double exact = toFloat - above;
             const std::string length = FormatFixed(exact, 2);

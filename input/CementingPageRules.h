@@ -112,6 +112,11 @@ public:
     // capacity (the page's string table) less its shoe track; never below 0.
     // What Create writes as the displacement.
     double DisplacementToFloat();
+    // Why Create cannot put the top plug on the float collar: no string (or
+    // inner string), no string depth, a string that holds nothing, or a
+    // shoe track that takes all it holds; in words, ending "The pumping
+    // schedule was not created.". Empty when the displacement is there.
+    std::string CreateScheduleRefusal();
     // What the schedule's displacement (its last row with a volume) says
     // about the string as it stands now: that it stops short of the float
     // collar or runs past it, with its volume, the difference and the

@@ -3,6 +3,15 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "document/DrillStringPageData.h"
+#include "engines/hydraulics/StringGridRows.h"
+
+// The rules every reader of the first page's grids shares read the page's
+// own columns.
+static_assert(kStringRowsOd == kStringColOd && kStringRowsId == kStringColId &&
+              kStringRowsWeight == kStringColWeight && kStringRowsLength == kStringColLength);
+static_assert(kGeometryRowsType == kGeometryColType && kGeometryRowsMd == kGeometryColMd &&
+              kGeometryRowsId == kGeometryColId && kGeometryRowsAirGap == kSectionAirGap &&
+              kGeometryRowsOpenWater == kSectionOpenWater);
 
 std::vector<HoleSection> ReadHoleSections(const GridModel& wellGeometryGrid) {
     std::vector<HoleSection> sections;
@@ -26,10 +35,9 @@ std::vector<HoleSection> ReadHoleSections(const GridModel& wellGeometryGrid) {
 std::vector<StringComponent> ReadStringComponents(const GridModel& drillStringGrid, const std::string& stringDepth) {
     std::vector<StringComponent> components;
     for (int row = 1; row < drillStringGrid.Rows(); ++row) {
-        auto cell = [&](int col) -> const std::string& { return drillStringGrid.TextMatrix(row, col); };
-        if (cell(kStringColOd).empty() || cell(kStringColId).empty() || cell(kStringColWeight).empty() ||
-            cell(kStringColLength).empty())
+        if (!StringRowHoldsComponent(drillStringGrid, row))
             continue;
+        auto cell = [&](int col) -> const std::string& { return drillStringGrid.TextMatrix(row, col); };
         StringComponent component;
         component.m_strTexts[0] = cell(kStringColDescription);
         component.m_dValues[StringComponent::kToolJointOd] = CAtof(cell(kStringColTjOd));

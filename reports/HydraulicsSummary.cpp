@@ -5,6 +5,7 @@
 #include "base/UnitTexts.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
+#include "platform/grid/GridRows.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "reports/DrillStringReportTables.h"
@@ -46,10 +47,7 @@ std::string HydModelName(int index) {
 // The number of flow rates: the grid's last row, less one when that row holds no rate.
 int HydFlowRateCount(const ProjectDocument& project) {
     const GridModel& grid = project.m_engineeringPage.m_flowRateGrid;
-    int n = grid.Rows() - 1;
-    if (grid.TextMatrix(n, 1).empty())
-        --n;
-    return std::max(n, 0);
+    return GridLastEntryRow(grid, [&](int row) { return !grid.TextMatrix(row, 1).empty(); });
 }
 
 std::string HydSelectedFlowRate(const ProjectDocument& project) {
@@ -131,7 +129,7 @@ void WriteHydRightColumn(SummaryReport& report, const ProjectDocument& project) 
     report.BoxTitle("Fluid Details", SummaryReport::kRightBoxLeft, report.Document().LastObject().bottom, SummaryReport::kRightBoxRight,
                     kHydFluid);
     const std::vector<std::string> fluid{"Mud Weight: " + string.m_strMudWeight + mudUnit,
-                                         "PV: " + string.m_strPlasticViscosity, "YP: " + string.m_strYieldPoint + " " + kYieldPointUnitText};
+                                         "PV: " + string.m_strPlasticViscosity + " " + kPlasticViscosityUnitText, "YP: " + string.m_strYieldPoint + " " + kYieldPointUnitText};
     for (const std::string& line : fluid)
         report.Document().Write(SummaryReport::kRightText, PrintPos::kLastBottom, PrintPos::kFree, PrintPos::kFree, line);
     report.BoxTitle("Mud Rheology Data", SummaryReport::kRightBoxLeft, report.Document().LastObject().bottom, SummaryReport::kRightBoxRight,

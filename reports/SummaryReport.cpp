@@ -289,7 +289,7 @@ void SummaryReport::FluidBox(int record) {
     const DrillStringPageData& string = m_project.m_drillStringPage;
     BoxTitle("Fluid Details", kRightBoxLeft, m_document->LastObject().bottom, kRightBoxRight, record);
     BoxLines({"Mud Weight: " + string.m_strMudWeight + MudWeightUnitLabel(m_project.m_nMudWeightUnit),
-              "PV: " + string.m_strPlasticViscosity, "YP: " + string.m_strYieldPoint + " " + kYieldPointUnitText},
+              "PV: " + string.m_strPlasticViscosity + " " + kPlasticViscosityUnitText, "YP: " + string.m_strYieldPoint + " " + kYieldPointUnitText},
              kRightText, record);
 }
 

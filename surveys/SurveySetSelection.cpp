@@ -34,20 +34,26 @@ ListingStations ScanListingStations(const SurveyTable& listing) {
     return scan;
 }
 
+// A copy of a listing as a result: at least its heading row, even when the
+// listing holds no row at all (a project that never had one), so that a
+// listing without stations is never read as the engineer's Cancel.
+SurveyTable& SurveySetCopyListing(const SurveyTable& listing, SurveyTable* result) {
+    *result = listing;
+    if (result->empty())
+        result->push_back(SurveyTableRow());
+    return *result;
+}
+
 } // namespace
 
 SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
                             SurveyTable* result, int* assumeVertical) {
     result->clear();
     *assumeVertical = 0;
-    if (selection == kCalcActualSurveys) {
-        *result = actualSurveys;
-        return *result;
-    }
-    if (selection == kCalcWellPlan) {
-        *result = wellPlan;
-        return *result;
-    }
+    if (selection == kCalcActualSurveys)
+        return SurveySetCopyListing(actualSurveys, result);
+    if (selection == kCalcWellPlan)
+        return SurveySetCopyListing(wellPlan, result);
     if (selection != kCalcCompositeListing)
         return *result;
 
@@ -57,22 +63,16 @@ SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable&
         if (ShowMessage("No surveys entered, assume vertical well", kProductCaption, MessageButtons::OkCancel) ==
             IDOK) {
             *assumeVertical = 1;
-            *result = actualSurveys;
+            SurveySetCopyListing(actualSurveys, result);
         }
         return *result;
     }
-    if (plan.count == 0) {
-        *result = actualSurveys;
-        return *result;
-    }
-    if (actual.count == 0) {
-        *result = wellPlan;
-        return *result;
-    }
-    if (actual.shallowest == plan.shallowest && actual.deepest == plan.deepest) {
-        *result = actualSurveys;
-        return *result;
-    }
+    if (plan.count == 0)
+        return SurveySetCopyListing(actualSurveys, result);
+    if (actual.count == 0)
+        return SurveySetCopyListing(wellPlan, result);
+    if (actual.shallowest == plan.shallowest && actual.deepest == plan.deepest)
+        return SurveySetCopyListing(actualSurveys, result);
     // Plan above the drilled part, the drilled part, plan below it.
     result->push_back(SurveyTableRow());
     for (int r = 1; r <= plan.count; ++r)

@@ -14,7 +14,8 @@ enum SurveySetSelection : int { kCalcActualSurveys = 0, kCalcWellPlan = 1, kCalc
 // set to 0 first. In composite mode with no station in either listing the user
 // is asked "No surveys entered, assume vertical well": OK sets
 // `assumeVertical` to 1, Cancel leaves `result` empty, which tells the caller
-// to stop. Returns `result`.
+// to stop. Any other result holds at least a heading row, a listing that has
+// no row at all included. Returns `result`.
 SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
                             SurveyTable* result, int* assumeVertical);
 

@@ -1,5 +1,7 @@
 #include "engines/hydraulics/CCementing.h"
 
+#include "engines/hydraulics/StringGridRows.h"
+
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
@@ -68,10 +70,6 @@ const char* CementLengthLabel(int lengthUnit) {
     return "ft";
 }
 
-bool CementCellFilled(const GridModel& grid, int row, int col) {
-    return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
-}
-
 // A list cell holds the index of its entry; a name typed in full is taken too.
 template <size_t N>
 int CementListIndex(const std::string& text, const std::array<const char*, N>& names) {
@@ -84,10 +82,14 @@ int CementListIndex(const std::string& text, const std::array<const char*, N>& n
     return -1;
 }
 
-std::vector<CementSection> CementReadSections(const GridModel& geometry, int count, int diameterUnit) {
+// The rows that hold a hole section, top first, each from the MD of the
+// section above it (0 for the first) to its own.
+std::vector<CementSection> CementReadSections(const GridModel& geometry, int diameterUnit) {
     std::vector<CementSection> sections;
     double previousMd = 0.0;
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 1; row < geometry.Rows(); ++row) {
+        if (!GeometryRowHoldsSection(geometry, row))
+            continue;
         CementSection section;
         const std::string& typeText = geometry.TextMatrix(row, kCementGeometryType);
         const int type = CementListIndex(typeText, kCementSectionNames);
@@ -110,17 +112,25 @@ std::vector<CementSection> CementReadSections(const GridModel& geometry, int cou
     return sections;
 }
 
-std::vector<CementComponent> CementReadComponents(const GridModel& string, int count, int toolJointOption,
-                                                  int diameterUnit, double stringDepth) {
+// The rows that hold a string component, bottom first, stacked up from the
+// string depth; the last of them (the top one) reaches to surface and above.
+std::vector<CementComponent> CementReadComponents(const GridModel& string, int toolJointOption, int diameterUnit,
+                                                  double stringDepth) {
     std::vector<CementComponent> components;
     double bottom = stringDepth;
-    for (int row = 1; row <= count; ++row) {
+    int top = 0;
+    for (int row = 1; row < string.Rows(); ++row)
+        if (StringRowHoldsComponent(string, row))
+            top = row;
+    for (int row = 1; row <= top; ++row) {
+        if (!StringRowHoldsComponent(string, row))
+            continue;
         CementComponent component;
         component.description = string.TextMatrix(row, kCementStringDescription);
         double od = GridCellNumber(string, row, kCementStringOd);
         double id = GridCellNumber(string, row, kCementStringId);
         // a joint of pipe is 87 % body and 13 % tool joint
-        if (CementCellFilled(string, row, kCementStringTjOd) && toolJointOption == 1)
+        if (GridCellFilled(string, row, kCementStringTjOd) && toolJointOption == 1)
             od = 0.87 * od + 0.13 * GridCellNumber(string, row, kCementStringTjOd);
         id = CCementing::StringBore(id, GridCellNumber(string, row, kCementStringTjId), toolJointOption);
         component.od = Units::DiameterToInches(od, diameterUnit);
@@ -129,41 +139,13 @@ std::vector<CementComponent> CementReadComponents(const GridModel& string, int c
         if (type >= 0 && type < static_cast<int>(kCementReducedOdTypes.size()))
             component.od -= 0.5;
         const double length =
-            row == count ? kCementTopComponentLength : GridCellNumber(string, row, kCementStringLength);
+            row == top ? kCementTopComponentLength : GridCellNumber(string, row, kCementStringLength);
         component.bottom = bottom;
         component.top = bottom - length;
         bottom = component.top;
         components.push_back(component);
     }
     return components;
-}
-
-// Data rows (below the heading row) of a grid.
-int CementDataRows(const GridModel& grid) { return std::max(0, grid.Rows() - 1); }
-
-// Data rows less one when the last row misses one of the given cells: the
-// grid's empty entry row is not a component or section.
-int CementCountCompleteRows(const GridModel& grid, std::initializer_list<int> columns) {
-    int count = CementDataRows(grid);
-    if (count == 0)
-        return 0;
-    for (int col : columns)
-        if (!CementCellFilled(grid, grid.Rows() - 1, col))
-            return count - 1;
-    return count;
-}
-
-// Data rows less every row whose given cells are all empty.
-int CementCountNonBlankRows(const GridModel& grid, std::initializer_list<int> columns) {
-    int count = 0;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        bool blank = true;
-        for (int col : columns)
-            blank = blank && !CementCellFilled(grid, row, col);
-        if (!blank)
-            ++count;
-    }
-    return count;
 }
 
 std::string CementNumber(double value) { return FormatFixed(value, 4); }
@@ -232,16 +214,11 @@ double CCementing::CalcCementVolumes(const GridModel& drillString, const GridMod
                                      int lengthUnit, int toolJointOption, int diameterUnit, int displacementType,
                                      const std::string& stringDepth, const std::string& top,
                                      const std::string& bottom, const std::string& excess) {
-    const int componentCount =
-        CementCountNonBlankRows(drillString, {kCementStringDescription, kCementStringOd, kCementStringId});
-    if (componentCount == 0)
-        return 0.0;
-    const int sectionCount = CementCountNonBlankRows(wellGeometry, {kCementGeometryMd, kCementGeometryId});
-    if (sectionCount == 0)
-        return 0.0;
-    const std::vector<CementSection> sections = CementReadSections(wellGeometry, sectionCount, diameterUnit);
+    const std::vector<CementSection> sections = CementReadSections(wellGeometry, diameterUnit);
     const std::vector<CementComponent> components =
-        CementReadComponents(drillString, componentCount, toolJointOption, diameterUnit, CAtof(stringDepth));
+        CementReadComponents(drillString, toolJointOption, diameterUnit, CAtof(stringDepth));
+    if (components.empty() || sections.empty())
+        return 0.0;
 
     // Each section-component pair is the depth stretch where the component
     // stands in the section; the cement between top and bottom fills the
@@ -269,14 +246,9 @@ CementVolumeTables CCementing::BuildVolumeTables(const GridModel& drillString, c
                                                  int diameterUnit, int displacementType,
                                                  const std::string& stringDepth, const std::string& flowRate,
                                                  const std::string& strokeRate, int flowUnit) {
-    const int componentCount = CementCountCompleteRows(
-        drillString, {kCementStringDescription, kCementStringOd, kCementStringId, kCementStringTjOd,
-                      kCementStringTjId, kCementStringLength});
-    const int sectionCount =
-        CementCountCompleteRows(wellGeometry, {kCementGeometryType, kCementGeometryMd, kCementGeometryId});
-    const std::vector<CementSection> sections = CementReadSections(wellGeometry, sectionCount, diameterUnit);
+    const std::vector<CementSection> sections = CementReadSections(wellGeometry, diameterUnit);
     const std::vector<CementComponent> components =
-        CementReadComponents(drillString, componentCount, toolJointOption, diameterUnit, CAtof(stringDepth));
+        CementReadComponents(drillString, toolJointOption, diameterUnit, CAtof(stringDepth));
 
     // overlap[k][g]: length of component k inside section g
     std::vector<std::vector<double>> overlap(components.size(), std::vector<double>(sections.size(), 0.0));

@@ -2,11 +2,13 @@
 
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/StringGridRows.h"
 
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,7 +23,6 @@ constexpr int kJobStringOd = 2;
 constexpr int kJobStringId = 3;
 constexpr int kJobStringTjOd = 4;
 constexpr int kJobStringTjId = 5;
-constexpr int kJobStringWeight = 6;
 constexpr int kJobStringLength = 8;
 constexpr int kJobScheduleName = 1;
 constexpr int kJobScheduleVolume = 2;
@@ -36,17 +37,6 @@ constexpr int kJobInnerLength = 4;
 
 // Without a survey the well is vertical to this depth.
 constexpr double kJobVerticalWellDepth = 99999999.0;
-
-bool JobCellFilled(const GridModel& grid, int row, int col) {
-    return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
-}
-
-bool JobCellsFilled(const GridModel& grid, int row, std::initializer_list<int> columns) {
-    for (int col : columns)
-        if (!JobCellFilled(grid, row, col))
-            return false;
-    return true;
-}
 
 // The number a cell stands for: the exact value behind a converted or
 // computed text, else the text.
@@ -82,7 +72,7 @@ std::vector<CementInnerStringPiece> CementInnerStringPieces(const GridModel* inn
     if (shoeToFloat > 0.0 && stringHasComponent)
         pieces.push_back({0, shoeToFloat});
     for (int row = JobLastRow(innerGrid); row >= 1; --row)
-        if (JobCellsFilled(*innerGrid, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
+        if (GridCellsFilled(*innerGrid, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
             pieces.push_back({row, JobCell(*innerGrid, row, kJobInnerLength)});
     if (!pieces.empty()) {
         double below = 0.0;
@@ -118,7 +108,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     // Hole sections; the type only marks a row as entered.
     if (const GridModel* geometry = in.m_wellGeometry)
         for (int row = 1; row <= JobLastRow(geometry); ++row)
-            if (JobCellsFilled(*geometry, row, {kJobGeometryId, kJobGeometryType}))
+            if (GridCellsFilled(*geometry, row, {kJobGeometryId, kJobGeometryType}))
                 data.m_sections.push_back(
                     {feet(JobCell(*geometry, row, kJobGeometryMd)), inches(JobCell(*geometry, row, kJobGeometryId))});
     if (!data.m_sections.empty())
@@ -139,7 +129,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     // cementing page's (tool joints blended only when they are included).
     if (const GridModel* string = in.m_drillString) {
         for (int row = 1; row <= JobLastRow(string); ++row) {
-            if (!JobCellsFilled(*string, row, {kJobStringOd, kJobStringId, kJobStringWeight, kJobStringLength}))
+            if (!StringRowHoldsComponent(*string, row))
                 continue;
             CementJobComponent component;
             component.m_dOd = inches(JobCell(*string, row, kJobStringOd));
@@ -180,7 +170,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     if (const GridModel* schedule = in.m_pumpSchedule) {
         double cumulative = 0.0;
         for (int row = 1; row <= JobLastRow(schedule); ++row) {
-            if (!JobCellsFilled(*schedule, row,
+            if (!GridCellsFilled(*schedule, row,
                                 {kJobScheduleName, kJobScheduleVolume, kJobScheduleWeight, kJobSchedulePumpRate,
                                  kJobSchedulePv, kJobScheduleYp}))
                 continue;
@@ -238,6 +228,17 @@ std::vector<std::string> CHydraulics::CheckCementJob(const CementJobData& data) 
     // entered in the inner-string grid.
     if (data.m_bInnerString == 1 && data.m_nInnerStringRows == 0)
         errors.emplace_back("Error: No inner string entered");
+    // A flow path down that holds nothing (every bore typed 0) would put the
+    // first stage into the annulus at its first stroke and leave no place
+    // for a top plug: no job to simulate.
+    const std::vector<CementJobComponent>& path = data.m_bInnerString == 1 ? data.m_innerString : data.m_string;
+    double pathVolume = 0.0;
+    for (const CementJobComponent& component : path)
+        pathVolume += component.m_dCapacity * std::max(component.m_dLength, 0.0);
+    if (!path.empty() && data.m_dStringDepth > 0.0 && !(pathVolume > 0.0))
+        errors.emplace_back(data.m_bInnerString == 1
+                                ? "Error: The inner string holds no volume: check the IDs of its sections"
+                                : "Error: The string holds no volume: check the IDs of its components");
     // A stage pumped at no rate would take forever: its steps' times could
     // not be given.
     for (const CementPumpStage& stage : data.m_stages)

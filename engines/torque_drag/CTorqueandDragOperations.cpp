@@ -316,9 +316,12 @@ void TndFillSummary(const TorqueDragSetup& s, const TorqueDragDepthRow& depthRow
                     const std::vector<TndPairTotals>& totals, TorqueDragResults& results) {
     TextRows& summary = results.m_tndSummary;
     summary.clear();
+    // The stretch is worked in inches; the table gives it in the project's
+    // diameter unit under that unit, as the stretch results file and chart do.
+    const double stretchPerInch = s.m_dDiameterFactor > 0.0 ? 1.0 / s.m_dDiameterFactor : 1.0;
     summary.push_back({"Operation                ", "Surface Wt " + s.m_strForceLabel,
-                       "Surface Tq " + s.m_strTorqueLabel, "Stretch (in)", "Wraps", "Buckling", "OH FF", "CH FF", "RPM",
-                       "WOB Sin Buck", "WOB Hel Buck"});
+                       "Surface Tq " + s.m_strTorqueLabel, "Stretch " + s.m_strDiameterLabel, "Wraps", "Buckling",
+                       "OH FF", "CH FF", "RPM", "WOB Sin Buck", "WOB Hel Buck"});
     const std::string rpm = FormatFixed(s.m_dRpm, 2);
     const TndPairTotals first = totals.empty() ? TndPairTotals{} : totals.front();
     const TorqueDragPairSurface firstPair =
@@ -326,8 +329,8 @@ void TndFillSummary(const TorqueDragSetup& s, const TorqueDragDepthRow& depthRow
     auto row = [&](const char* name, double weight, const std::string& torque, double stretch, double wraps,
                    const std::string& buckling, const std::string& open, const std::string& cased,
                    const std::string& speed) {
-        summary.push_back({name, FormatFixed(weight, 2), torque, FormatFixed(stretch, 2), FormatFixed(wraps, 2),
-                           buckling, open, cased, speed, "", ""});
+        summary.push_back({name, FormatFixed(weight, 2), torque, FormatFixed(stretch * stretchPerInch, 2),
+                           FormatFixed(wraps, 2), buckling, open, cased, speed, "", ""});
     };
     row("Rotating Off Bottom", depthRow.m_dRotatingOffBottom, FormatFixed(firstPair.m_dOffBottomTorque, 2),
         first.m_stretch[kTndOpRotOff], first.m_twist[kTndOpRotOff], first.m_buckling.Mark(kTndBuckRotOff), "-", "-",

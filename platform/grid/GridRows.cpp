@@ -167,6 +167,29 @@ void GridCopyCell(const GridModel& from, int row, int col, GridModel& to, int to
         to.SetTextMatrix(toRow, toCol, from.TextMatrix(row, col));
 }
 
+bool GridCellFilled(const GridModel& grid, int row, int col)
+{
+    return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
+}
+
+bool GridCellsFilled(const GridModel& grid, int row, std::initializer_list<int> columns)
+{
+    if (row < 1 || row >= grid.Rows())
+        return false;
+    for (int col : columns)
+        if (!GridCellFilled(grid, row, col))
+            return false;
+    return true;
+}
+
+int GridLastEntryRow(const GridModel& grid, const std::function<bool(int row)>& holdsEntry)
+{
+    const int last = grid.Rows() - 1;
+    if (last < 1)
+        return 0;
+    return holdsEntry(last) ? last : last - 1;
+}
+
 void GridRenumberRows(GridModel& grid)
 {
     for (int r = 1; r < grid.Rows(); ++r)

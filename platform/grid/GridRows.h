@@ -10,6 +10,26 @@
 
 #include "platform/grid/GridModel.h"
 
+#include <functional>
+#include <initializer_list>
+
+// A cell holds an entry: some text other than blanks and TABs.
+bool GridCellFilled(const GridModel& grid, int row, int col);
+// Every one of `columns` of `row` holds an entry; false for a row outside
+// the grid's data rows.
+bool GridCellsFilled(const GridModel& grid, int row, std::initializer_list<int> columns);
+
+// The last row a reader of the grid takes: its last data row, or the row
+// above it when the last row holds no entry. `holdsEntry(row)` says whether a
+// row holds what its kind of entry needs to be read (a string component, a
+// hole section, a flow rate); the same test then serves every reader of that
+// grid. Typing keeps a blank entry row below the last row only once every
+// counted cell of that row is filled, and a row may hold all it needs
+// without that (a casing leaves its tool-joint cells empty): so a last row
+// is never taken for the entry row by its look, only by this test. 0 for a
+// grid without data rows, or whose only data row holds no entry.
+int GridLastEntryRow(const GridModel& grid, const std::function<bool(int row)>& holdsEntry);
+
 // Column 0 of rows 1..last gets the row's number.
 void GridRenumberRows(GridModel& grid);
 

@@ -74,4 +74,12 @@ bool OpenOrSayWhere(const std::string& path, const std::string& whereItIs) {
     return false;
 }
 
-bool OpenWrittenReport(const std::string& path) { return OpenOrSayWhere(path, "Report written to " + path); }
+bool OpenWrittenReport(const std::string& path) {
+    const std::string whereItIs = "Report written to " + path;
+    if (!OpenOrSayWhere(path, whereItIs))
+        return false;
+    // Opened in the desktop's viewer; the status bar keeps where the file
+    // is, for the engineer who wants it again once the viewer is closed.
+    UserInterface().SetStatusText(whereItIs);
+    return true;
+}

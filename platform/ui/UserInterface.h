@@ -72,5 +72,6 @@ int ShowMessage(const std::string& text, const std::string& caption = kProductCa
 // it was opened.
 bool OpenOrSayWhere(const std::string& path, const std::string& whereItIs);
 // A report, export or workbook just written, which would otherwise lie unseen
-// in a private folder: "Report written to <path>" where nothing opens it.
+// in a private folder: opened with the desktop's viewer, and "Report written
+// to <path>" in the status bar; in a message where nothing opens it.
 bool OpenWrittenReport(const std::string& path);

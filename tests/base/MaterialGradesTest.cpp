@@ -1,6 +1,7 @@
 #include "base/MaterialGrades.h"
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,33 @@ TEST(MaterialGrades, FileReplacesTheBuiltInTable) {
         LoadMaterialGrades(path, grades);
         EXPECT_EQ(grades, c.expected) << c.name;
     }
+}
+
+// The grades file is read at every start-up, with the other catalogue files'
+// bound: 1 MB. A file of one-letter lines just past it (524,289 lines, 2
+// bytes each) is refused with its size and the bound named, and the program
+// keeps the built-in grades; a file at the bound is read whole.
+TEST(MaterialGrades, AFileOverOneMegabyteIsRefusedWithAMessage) {
+    ScratchFolder folder;
+    const std::string path = folder.File("Material Grades.txt");
+    std::string lines;
+    for (size_t k = 0; k < kMostMaterialGradesBytes / 2 + 1; ++k)
+        lines += "a\n";
+    WriteWholeFile(path, lines);
+    {
+        TestUserInterface ui;
+        ui.ExpectMessage("Error: The material grades file \"" + path +
+                         "\" is 1048578 bytes; a material grades file of more than 1 MB (1048576 bytes) is not read. "
+                         "The built-in grades are used.");
+        TextRows grades{{"old", "1", "2"}};
+        LoadMaterialGrades(path, grades);
+        EXPECT_EQ(grades, BuiltInMaterialGrades());
+    }
+    lines.resize(kMostMaterialGradesBytes);
+    WriteWholeFile(path, lines);
+    TestUserInterface quiet;
+    TextRows grades;
+    LoadMaterialGrades(path, grades);
+    EXPECT_EQ(grades.size(), kMostMaterialGradesBytes / 2 - 1) << "every line but the heading";
+    EXPECT_EQ(grades.back(), (std::vector<std::string>{"a", "", ""}));
 }

@@ -53,19 +53,26 @@ TEST_F(CementingReportTablesTest, TheNineTablesInTheReportsOrder) {
     }
 }
 
-TEST_F(CementingReportTablesTest, CasingStringLeavesOutComponentTypeNonMagneticAndRowsWithoutALength) {
+// The table lists the string the cement job pumps down: every row that
+// holds a component (OD, ID, weight and length), with or without a
+// description, and no other.
+TEST_F(CementingReportTablesTest, CasingStringListsTheJobsComponentsWithoutTypeOrNonMagnetic) {
     GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
-    // A row typed on the page but without a length, and a length without a description.
+    // A row typed on the page but without a length, a joint without a
+    // description, and one without its weight.
     CementJobRow(string, 2, {"Float collar", "7", "6.276", "", "", "26", "Collar", ""});
     CementJobRow(string, 3, {"", "7", "6.276", "", "", "26", "", "40"});
+    CementJobRow(string, 4, {"Pup joint", "7", "6.276", "", "", "", "", "10"});
     string.SetTextMatrix(1, 0, "1");
+    string.SetTextMatrix(3, 0, "3");
     string.SetTextMatrix(1, 10, "1");
     Gather();
     const TextRows& table = Table("Casing String");
-    ASSERT_EQ(table.size(), 2u);
+    ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0], (Row{"#", "Description", "OD (in)", "ID (in)", "TJ OD (in)", "TJ ID (in)", "Weight (lb/ft)",
                              "Length (ft)", "Total Length (ft)"}));
     EXPECT_EQ(table[1], (Row{"1", "Casing", "7", "6.276", "7", "6.276", "26", "8000", ""}));
+    EXPECT_EQ(table[2], (Row{"3", "", "7", "6.276", "", "", "26", "40", ""}));
 }
 
 TEST_F(CementingReportTablesTest, WellGeometryPutsOdBeforeIdAndNamesTheTypes) {

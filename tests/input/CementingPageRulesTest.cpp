@@ -262,6 +262,16 @@ TEST_F(CementingPageRulesTest, ShoeTrackCapacityFromTheFirstComponentsBore) {
     EXPECT_EQ(rules.OnFieldChange(CementingField::ShoeToFloat, "eighty", "80"), "80") << "the previous text comes back";
     rules.OnFieldChange(CementingField::ShoeToFloat, "0");
     EXPECT_EQ(page.m_strShoeTrackCapacity, "");
+
+    // A row above the casing that holds no component (a blank row left at
+    // the top of the grid) is not the shoe's: the casing is the bottom
+    // component, as the cement job reads the string.
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(1);
+    string.SetRows(3);
+    SetRow(string, 2, {"Casing", "7", "6.276", "", "", "26", "15", "8000"});
+    rules.OnFieldChange(CementingField::ShoeToFloat, "80");
+    EXPECT_EQ(page.m_strShoeTrackCapacity, "3.06");
 }
 
 struct CreateCase {
@@ -279,6 +289,8 @@ TEST_F(CementingPageRulesTest, CreatePutsASpacerAheadUnlessAStageIsOne) {
         {"no spacer wanted", 0, {"Lead", "Tail"}, {"Lead", "Tail", "Displacement Fluid"}},
         {"no stages", 1, {}, {"Spacer", "Displacement Fluid"}},
     };
+    EnterWell();
+    rules.OnFieldChange(CementingField::StringDepth, "8000");
     for (const CreateCase& c : cases) {
         SCOPED_TRACE(c.name);
         volumes.SetRows(1);
@@ -311,11 +323,16 @@ TEST_F(CementingPageRulesTest, CreateAddsTheShoeTrackToTheLastStageAndDisplacesT
     EXPECT_EQ(schedule.TextMatrix(3, 5), "10.5");
     EXPECT_EQ(schedule.TextMatrix(1, 3), "") << "no pump output, no strokes";
 
-    // A shoe track larger than the whole string leaves nothing to displace.
-    ui.ExpectMessage(kCreateWarning, IDYES, "Cementing");
+    // A shoe track larger than the whole string leaves nothing to displace:
+    // said, before any question, and the schedule stays as it was.
+    ui.ExpectMessage("Error: The displacement to the float collar comes out 0.00 bbls: the shoe track (382.59 bbls) "
+                     "takes all the string holds (306.11 bbls). Check the shoe-to-float distance. The pumping "
+                     "schedule was not created.",
+                     IDOK, "Cementing");
     rules.OnFieldChange(CementingField::ShoeToFloat, "9999");
     rules.OnCreatePumpingSchedule();
-    EXPECT_EQ(schedule.TextMatrix(3, 2), "0.00");
+    EXPECT_EQ(schedule.TextMatrix(3, 2), "303.04");
+    rules.OnFieldChange(CementingField::ShoeToFloat, "80");
 
     // No at the question changes nothing, and No is what Enter answers: the
     // question offers it as its default button.
@@ -347,6 +364,111 @@ TEST_F(CementingPageRulesTest, CreateDisplacesDownTheInnerStringToTheFloat) {
     EXPECT_EQ(schedule.TextMatrix(2, 2), FormatFixed(expected, 2));
 }
 
+// A 7 in 29 lb/ft casing, ID 6.184 in, to 3,650 m in a metric well, the
+// drilling string's rows deleted and the casing typed on row 1: its
+// tool-joint cells stay empty, so typing leaves no entry row below it. By
+// hand: 6.184^2 / 1029.4 = 0.0371497 bbl/ft x 3.28084 ft/m = 0.121882 bbl/m;
+// the string holds 3,650 m x 0.121882 = 444.8696 bbl, the 24 m shoe track
+// 2.93 bbl, so 0.121882 x 3,626 m = 441.94 bbl puts the top plug on the
+// float collar: 4,419 strokes at 0.1 bbl a stroke. The same with the entry
+// row added below the casing.
+TEST_F(CementingPageRulesTest, AOneRowCasingStringIsDisplacedToItsFloatCollar) {
+    doc.m_nLengthUnit = 3;
+    doc.m_nDiameterUnit = 1;
+    doc.m_nVolumeUnit = 1;
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    SetRow(geometry, 1, {"1", "2000", "", "8.681", "9.625"});
+    SetRow(geometry, 2, {"0", "3700", "", "8.5", ""});
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    for (const bool entryRow : {false, true}) {
+        SCOPED_TRACE(entryRow ? "an entry row below the casing" : "the casing on the last row");
+        string.SetRows(1);
+        string.SetRows(entryRow ? 3 : 2);
+        SetRow(string, 1, {"7in 29 lb/ft Casing", "7", "6.184", "", "", "43.16", "15", "3650"});
+        rules.OnFieldChange(CementingField::StringDepth, "3650");
+        rules.OnFieldChange(CementingField::ShoeToFloat, "24");
+        rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+        page.m_bIncludeSpacer = 0;
+        schedule.SetRows(1);
+        schedule.SetRows(2);
+        volumes.SetRows(1);
+        volumes.SetRows(2);
+        rules.OnCreatePumpingSchedule();
+
+        const VolumeTable& table = page.m_volumeTables.m_stringTable;
+        ASSERT_EQ(table.Rows(), 4) << "the casing is the string's one component";
+        EXPECT_EQ(table.Text(2, 1), "7in 29 lb/ft Casing");
+        EXPECT_EQ(table.Text(2, 2), "0.1219");
+        EXPECT_EQ(table.Text(3, 3), "444.8696");
+        EXPECT_EQ(page.m_strShoeTrackCapacity, "2.93");
+        ASSERT_EQ(schedule.Rows(), 2);
+        EXPECT_EQ(schedule.TextMatrix(1, 1), "Displacement Fluid");
+        EXPECT_EQ(schedule.TextMatrix(1, 2), "441.94");
+        EXPECT_EQ(schedule.TextMatrix(1, 3), "4419");
+    }
+}
+
+// Create says why it cannot put the top plug on the float collar, and then
+// creates nothing: a schedule of cement with a displacement of nothing would
+// leave all the cement in the string.
+TEST_F(CementingPageRulesTest, CreateWithoutADisplacementSaysWhyAndCreatesNothing) {
+    const std::string notCreated = " The pumping schedule was not created.";
+    const struct {
+        const char* name;
+        std::vector<std::string> stringRow;
+        const char* stringDepth;
+        int innerString;
+        std::string message;
+    } cases[] = {
+        {"no string", {}, "8000", 0,
+         "Error: No Casing / BHA entered: a string needs its OD, ID, weight and length on the first page before the "
+         "displacement to the float collar can be known." + notCreated},
+        {"a string without its weight", {"Casing", "7", "6.276", "", "", "", "15", "8000"}, "8000", 0,
+         "Error: No Casing / BHA entered: a string needs its OD, ID, weight and length on the first page before the "
+         "displacement to the float collar can be known." + notCreated},
+        {"no string depth", {"Casing", "7", "6.276", "", "", "26", "15", "8000"}, "0", 0,
+         "Error: string depth equal to zero: there is no displacement to the float collar." + notCreated},
+        {"a string with no bore", {"Casing", "7", "0", "", "", "26", "15", "8000"}, "8000", 0,
+         "Error: The string holds no volume down to the string depth (capacity 0.00 bbls): check its IDs and that "
+         "the well geometry reaches the string depth." + notCreated},
+        {"an inner string checked and none entered", {"Casing", "7", "6.276", "", "", "26", "15", "8000"}, "8000", 1,
+         "Error: No inner string entered: there is no displacement down it to the float collar." + notCreated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterWell();
+        GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+        string.SetRows(1);
+        string.SetRows(2);
+        SetRow(string, 1, c.stringRow);
+        rules.OnFieldChange(CementingField::StringDepth, c.stringDepth);
+        page.m_bInnerString = c.innerString;
+        SetRow(volumes, 1, {"Cement", "0", "", "0", "40.00"});
+        schedule.SetRows(1);
+        schedule.SetRows(2);
+        schedule.SetTextMatrix(1, 1, "Typed");
+        doc.m_bProjectSaved = 1;
+        ui.ExpectMessage(c.message, IDOK, "Cementing");
+        rules.OnCreatePumpingSchedule();
+        EXPECT_EQ(Column(schedule, 1), std::vector<std::string>{"Typed"}) << "the schedule as it was";
+        EXPECT_EQ(doc.m_bProjectSaved, 1);
+    }
+
+    // A string in a well geometry not typed yet stands in no hole: it holds
+    // nothing the table can count.
+    page.m_bInnerString = 0;
+    SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"Casing", "7", "6.276", "", "", "26", "15", "8000"});
+    doc.m_drillStringPage.m_wellGeometryGrid.SetRows(1);
+    doc.m_drillStringPage.m_wellGeometryGrid.SetRows(2);
+    page.m_strStringDepth = "8000";
+    ui.ExpectMessage("Error: The string holds no volume down to the string depth (capacity 0.00 bbls): check its IDs "
+                     "and that the well geometry reaches the string depth." +
+                         notCreated,
+                     IDOK, "Cementing");
+    rules.OnCreatePumpingSchedule();
+    EXPECT_EQ(Column(schedule, 1), std::vector<std::string>{"Typed"});
+}
+
 class CementingCalculateTest : public CementingPageRulesTest {
 protected:
     // A job that passes every check.
@@ -361,6 +483,59 @@ protected:
         SetRow(schedule, 1, {"Cement", "100", "", "", "15.8", "5", "", "", "", "", "", "", "30", "10"});
     }
 };
+
+// The one-row casing string of a metric deviated well (7 in 29 lb/ft, ID
+// 6.184 in, to 3,650 m, float collar 24 m up, 0.1 bbl a stroke) pumped
+// through the page: lead 72.38 bbl, tail 37.05 bbl with the shoe track's
+// 2.93 bbl, and the 441.94 bbl of displacement Create writes. By hand the
+// schedule is 554.30 bbl, 5,543 strokes; at the last stroke the lead is all
+// in the annulus, the displacement fills the casing from surface to
+// 441.94 / 0.0371497 = 11,896.2 ft (3,625.96 m, the float collar at 3,626 m
+// to the schedule's two decimals) and the tail the 2.93 bbl below it, down
+// to the shoe at 11,975.07 ft.
+TEST_F(CementingCalculateTest, AOneRowCasingStringIsPumpedToItsFloatCollar) {
+    doc.m_nLengthUnit = 3;
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    SetRow(geometry, 1, {"1", "2000", "", "8.681", "9.625"});
+    SetRow(geometry, 2, {"0", "3700", "", "8.5", ""});
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(2);
+    SetRow(string, 1, {"7in 29 lb/ft Casing", "7", "6.184", "", "", "43.16", "15", "3650"});
+    // Vertical to 1,000 m, then building to 45 deg at 3,700 m toward the east.
+    doc.m_surveysPage.m_actualSurveys = {{},
+                                         {"1", "0", "0", "90", "0", "0", "0"},
+                                         {"2", "1000", "0", "90", "1000", "0", "0"},
+                                         {"3", "3700", "45", "90", "3430.8", "0", "1006.9"}};
+    DrillStringPageData& pageOne = doc.m_drillStringPage;
+    pageOne.m_strMudWeight = "10";
+    pageOne.m_strPlasticViscosity = "20";
+    pageOne.m_strYieldPoint = "10";
+    rules.OnFieldChange(CementingField::StringDepth, "3650");
+    rules.OnFieldChange(CementingField::ShoeToFloat, "24");
+    rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+    page.m_bIncludeSpacer = 0;
+    rules.OnCreatePumpingSchedule();
+    ASSERT_EQ(schedule.TextMatrix(1, 2), "441.94");
+    schedule.SetRows(4);
+    SetRow(schedule, 1, {"Lead", "72.38", "", "", "13.5", "5", "", "", "", "", "", "", "30", "10"});
+    SetRow(schedule, 2, {"Tail", "39.98", "", "", "15.8", "5", "", "", "", "", "", "", "40", "12"});
+    SetRow(schedule, 3, {"Displacement Fluid", "441.94", "", "", "10", "5", "", "", "", "", "", "", "20", "10"});
+
+    const CementJobResult job = rules.OnCalculate();
+    ASSERT_TRUE(job.m_errors.empty());
+    ASSERT_FALSE(job.m_steps.empty());
+    const CementJobStep& last = job.m_steps.back();
+    EXPECT_EQ(last.m_dStrokes, 5543.0);
+    EXPECT_NEAR(last.m_dPumpedVolume, 554.30, 1e-9);
+    ASSERT_EQ(last.m_pipeSegments.size(), 2u) << "no mud left in the casing";
+    EXPECT_EQ(last.m_pipeSegments[0].m_strName, "Displacement Fluid");
+    EXPECT_NEAR(last.m_pipeSegments[0].m_dTopMd, 0.0, 1e-6);
+    EXPECT_NEAR(last.m_pipeSegments[0].m_dBottomMd, 11896.2, 0.1);
+    EXPECT_EQ(last.m_pipeSegments[1].m_strName, "Tail");
+    EXPECT_NEAR(last.m_pipeSegments[1].m_dBottomMd, 3650.0 / 0.3048, 1e-6);
+    for (const FluidSegment& segment : last.m_annulusSegments)
+        EXPECT_NE(segment.m_strName, "Displacement Fluid") << "no displacement outside the shoe";
+}
 
 TEST_F(CementingCalculateTest, FailedChecksShowTogetherInOneMessage) {
     EnterJob();

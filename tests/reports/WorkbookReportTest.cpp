@@ -290,6 +290,8 @@ TEST_F(WorkbookReportTest, SavedToTheTemporaryFolderOrAChosenPathAndOpened) {
     WriteWholeFile(temporary, "an older report");
     ASSERT_TRUE(WriteWorkbookReport(project, choices));
     EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{temporary});
+    ASSERT_FALSE(ui.m_statusTexts.empty());
+    EXPECT_EQ(ui.m_statusTexts.back(), "Report written to " + temporary) << "where it is, once the viewer is closed";
 
     // Read back: the cover title, then the hookload table.
     SheetContents contents;

@@ -95,6 +95,21 @@ TEST(SurveySetSelection, SingleListingsAreCopiedAsTheyAreWithoutAQuestion) {
     EXPECT_EQ(GetCalcSurveys(empty, plan, kCalcActualSurveys, &result, &vertical), empty);
     EXPECT_EQ(GetCalcSurveys(actual, empty, kCalcWellPlan, &result, &vertical), empty);
     EXPECT_EQ(vertical, 0);
+    // A listing without a single row gives its heading row alone: a result
+    // without stations, never the empty one that means Cancel.
+    const SurveyTable none;
+    EXPECT_EQ(GetCalcSurveys(none, plan, kCalcActualSurveys, &result, &vertical), SurveyTable(1));
+    EXPECT_EQ(GetCalcSurveys(actual, none, kCalcWellPlan, &result, &vertical), SurveyTable(1));
+}
+
+TEST(SurveySetSelection, AVerticalWellAcceptedOverListingsWithoutRowsIsNoCancel) {
+    TestUserInterface ui;
+    ui.ExpectMessage("No surveys entered, assume vertical well", IDOK, "Zaveza Dozudavidiz");
+    SurveyTable result;
+    int vertical = 0;
+    GetCalcSurveys(SurveyTable(), SurveyTable(), kCalcCompositeListing, &result, &vertical);
+    EXPECT_EQ(vertical, 1);
+    EXPECT_EQ(result, SurveyTable(1)) << "the heading row alone: the command goes on";
 }
 
 TEST(SurveySetSelection, ReadsTheProjectsListingsAndChoice) {

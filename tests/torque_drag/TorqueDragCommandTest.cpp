@@ -6,6 +6,7 @@
 #include "document/ProjectDocument.h"
 #include "document/TempFileNames.h"
 #include "surveys/SurveyDataCommand.h"
+#include "surveys/SurveySetSelection.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/torque_drag/TorqueDragFixtureProject.h"
@@ -248,6 +249,31 @@ TEST_F(TorqueDragCommandTest, AListingStartingBelowTheSurfaceHangsStraightFromIt
     for (size_t k = 0; k < files.size(); ++k)
         EXPECT_EQ(FileBytes(files[k]), tiedToTheSurface[k]) << files[k];
     EXPECT_EQ(Lines(doc.m_strTndHlResults).size(), 152u);
+}
+
+// Actual surveys and well plan that hold no row at all (not even the
+// listing's heading): in the composite listing the engineer is asked, and
+// OK runs a vertical well down to the calculation depth, 1,500 ft in steps
+// of 10 ft, and says it is done (it stopped without a word); Cancel stops.
+// With the actual surveys chosen alone there is no question, and the run
+// says there are no surveys.
+TEST_F(TorqueDragCommandTest, EmptyListingsAreAVerticalWellOrSaySo) {
+    doc.m_surveysPage.m_actualSurveys.clear();
+    doc.m_surveysPage.m_wellPlan.clear();
+    doc.m_engineeringPage.m_surveySelectionCombo = kCalcCompositeListing;
+    ui.ExpectMessage("No surveys entered, assume vertical well", IDOK);
+    RunToCompletion();
+    const std::vector<std::string> hookloads = Lines(doc.m_strTndHlResults);
+    ASSERT_EQ(hookloads.size(), 152u) << "the heading and 151 bit depths from 0 to 1,500 ft";
+    EXPECT_EQ(Cells(hookloads.back()).at(0), "1500.00");
+
+    ui.ExpectMessage("No surveys entered, assume vertical well", IDCANCEL);
+    EXPECT_FALSE(OnTorqueAndDrag(doc));
+
+    doc.m_engineeringPage.m_surveySelectionCombo = kCalcActualSurveys;
+    ui.ExpectMessage("Error: No surveys");
+    EXPECT_FALSE(OnTorqueAndDrag(doc));
+    ui.VerifyAllUsed();
 }
 
 // A station mistyped 99,999,999 ft deep: the resampling's refusal is the

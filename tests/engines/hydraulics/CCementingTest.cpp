@@ -159,18 +159,19 @@ TEST(CCementingTest, CementVolumeRules) {
                 1000 * (72.25 - blended * blended) / 1029.4, 1e-6);
     EXPECT_NEAR(CCementing::CalcCementVolumes(*jointed, *well, 1, 1, 0, 1, 1, "5000", "4000", "5000", "0"),
                 1000 * (72.25 - 25) / 1029.4, 1e-6);
-    auto bit = StringGrid({{"Bit", "8.5", "0", "", "", "", "0", "1"}, {"Drill Pipe", "5", "4.276", "", "", "", "6", "1"}});
+    auto bit = StringGrid(
+        {{"Bit", "8.5", "0", "", "", "120", "0", "1"}, {"Drill Pipe", "5", "4.276", "", "", "19.5", "6", "1"}});
     EXPECT_NEAR(CCementing::CalcCementVolumes(*bit, *well, 1, 1, 0, 1, 1, "5000", "4999", "5000", "0"),
                 (72.25 - 64.0) / 1029.4, 1e-9);
 
     // a type cell that is no list index is a plain section or component
-    auto oddTypes = StringGrid({{"Casing", "7", "6.276", "", "", "", "1e30", "10"}});
+    auto oddTypes = StringGrid({{"Casing", "7", "6.276", "", "", "26", "1e30", "10"}});
     auto oddWell = GeometryGrid({{"-4", "5000", "5000", "8.5"}});
     EXPECT_NEAR(CCementing::CalcCementVolumes(*oddTypes, *oddWell, 1, 1, 0, 1, 1, "5000", "0", "5000", "0"),
                 5000 * (72.25 - 49) / 1029.4, 1e-6);
 
     // millimetres in, the same volume out
-    auto metric = StringGrid({{"Casing", "177.8", "159.41", "", "", "", "8", "10"}});
+    auto metric = StringGrid({{"Casing", "177.8", "159.41", "", "", "38.69", "8", "10"}});
     auto metricWell = GeometryGrid({{"0", "5000", "5000", "215.9"}});
     EXPECT_NEAR(CCementing::CalcCementVolumes(*metric, *metricWell, 1, 1, 0, 2, 1, "5000", "0", "5000", "0"),
                 5000 * (72.25 - 49) / 1029.4, 1e-6);
@@ -225,7 +226,7 @@ TEST(CCementingTest, StringTable) {
 
 TEST(CCementingTest, SectionHeadingsNameMillimetresWithoutAnInchMark) {
     // The inch mark follows a diameter in inches only.
-    auto metric = StringGrid({{"Casing", "177.8", "159.41", "", "", "", "8", "10"}});
+    auto metric = StringGrid({{"Casing", "177.8", "159.41", "", "", "38.69", "8", "10"}});
     auto metricWell = GeometryGrid({{"0", "5000", "5000", "215.9"}});
     const CementVolumeTables inMillimetres = CCementing::BuildVolumeTables(
         *metric, *metricWell, 1, 1, 0, 2, kDisplacementOpenEnded, "5000", "420", "60");

@@ -98,6 +98,16 @@ TEST(CementJobTest, EachCheckReportsItsOwnText) {
              c.inputs.m_dShoeToFloat = 80.0; // the shoe track alone is no inner string
          },
          {"Error: No inner string entered"}},
+        {"a string with no bore",
+         [](CementJobCase& c) { c.string.SetTextMatrix(1, 3, "0"); },
+         {"Error: The string holds no volume: check the IDs of its components"}},
+        {"an inner string with no bore",
+         [](CementJobCase& c) {
+             c.inputs.m_bInnerString = 1;
+             c.string.SetTextMatrix(1, 3, "0"); // and so the shoe track
+             CementJobRow(c.inner, 1, {"DP", "5", "0", "3000"});
+         },
+         {"Error: The inner string holds no volume: check the IDs of its sections"}},
         {"a stage pumped at no rate",
          [](CementJobCase& c) {
              CementJobRow(c.schedule, 2, {"Tail", "50", "", "", "16.4", "0", "", "", "", "", "", "", "30", "10"});

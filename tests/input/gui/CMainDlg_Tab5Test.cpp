@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/CementingPageData.h"
 #include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
 #include "input/gui/VolumeTableView.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
@@ -221,6 +222,65 @@ TEST_F(CementingPageWindowTest, CreateAndCalculate) {
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QCoreApplication::processEvents();
         page.grab().save(QString::fromUtf8(folder) + "/cementing-page.png");
+    }
+}
+
+// A string of one casing typed on row 1 with no entry row below it (its
+// tool-joint cells empty): the page's string table shows the casing, and
+// Create displaces it to its float collar 24 length units above the shoe at
+// 3,650, in feet and in metres. By hand, 6.184^2 / 1029.4 = 0.0371497
+// bbl/ft: over 3,626 ft 134.70 bbl, 1,347 strokes at 0.1 bbl; per metre
+// x 3.28084 = 0.121882 bbl/m, over 3,626 m 441.94 bbl, 4,419 strokes.
+TEST(CementingPageOneRowCasing, TheTableShowsItAndCreateDisplacesItInFeetAndMetres) {
+    const struct {
+        const char* name;
+        int lengthUnit;
+        const char *total, *displacement, *strokes;
+    } cases[] = {{"feet", 1, "135.5962", "134.70", "1347"}, {"metres", 3, "444.8696", "441.94", "4419"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUserInterface ui{[](const std::string& what) { ADD_FAILURE() << what; }};
+        ProjectDocument doc;
+        ChangeLengthUnit(doc, c.lengthUnit); // Units > Length, before anything is typed
+        CementingPageRow(doc.m_drillStringPage.m_wellGeometryGrid, 1, {"1", "2000", "", "8.681", "9.625"});
+        CementingPageRow(doc.m_drillStringPage.m_wellGeometryGrid, 2, {"0", "3700", "", "8.5", ""});
+        GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+        string.SetRows(2);
+        CementingPageRow(string, 1, {"7in 29 lb/ft Casing", "7", "6.184", "", "", "29", "15", "3650"});
+        doc.m_drillStringPage.m_strMudWeight = "10.5";
+        CMainDlg_Tab5 page(doc);
+        page.resize(1280, 700);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        for (const auto& [field, text] : {std::pair{CementingField::StringDepth, "3650"},
+                                          std::pair{CementingField::ShoeToFloat, "24"},
+                                          std::pair{CementingField::FlowRate, "210"},
+                                          std::pair{CementingField::PumpOutput, "0.1"}}) {
+            QLineEdit* edit = page.FieldEdit(field);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        doc.m_cementingPage.m_bIncludeSpacer = 0;
+        QTest::mouseClick(page.Button("Create"), Qt::LeftButton);
+
+        VolumeTableView* strings = page.StringVolumeTable();
+        ASSERT_EQ(strings->rowCount(), 4) << "two heading rows, the casing and the totals";
+        EXPECT_EQ(strings->item(2, 1)->text(), "7in 29 lb/ft Casing");
+        EXPECT_EQ(strings->item(3, 0)->text(), "Totals");
+        EXPECT_EQ(strings->item(3, 3)->text().toStdString(), c.total);
+        const GridModel& schedule = doc.m_cementingPage.m_pumpScheduleGrid;
+        EXPECT_EQ(schedule.TextMatrix(1, 1), "Displacement Fluid");
+        EXPECT_EQ(schedule.TextMatrix(1, 2), c.displacement);
+        EXPECT_EQ(schedule.TextMatrix(1, 3), c.strokes);
+        EXPECT_EQ(strings->item(1, 2)->text().toStdString(),
+                  std::string("Capacity bbls/") + (c.lengthUnit == 3 ? "m" : "ft"));
+        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QCoreApplication::processEvents();
+            page.grab().save(QString::fromUtf8(folder) + "/cementing-one-row-casing-" + c.name + ".png");
+        }
+        ui.VerifyAllUsed();
     }
 }
 

@@ -119,6 +119,8 @@ TEST_F(CombinedReportPdfTest, FullHydraulicsReportHoldsEverySectionInTableOrder)
     PrintAll(kReportHydraulics);
     ASSERT_TRUE(std::filesystem::exists(Output()));
     EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{Output()});
+    ASSERT_FALSE(ui.m_statusTexts.empty());
+    EXPECT_EQ(ui.m_statusTexts.back(), "Report written to " + Output());
     Keep("hydraulics.pdf");
     const std::vector<std::string> expected{"Hydraulics Report",
                                             "Hydraulics Summary",

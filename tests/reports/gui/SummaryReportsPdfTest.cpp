@@ -66,6 +66,7 @@ protected:
         WriteWholeFile(doc->m_strStandoffData, standoff);
         doc->m_drillStringPage.m_strCuttingsDensity = "21.7";
         doc->m_drillStringPage.m_strYieldPoint = "25.06";
+        doc->m_drillStringPage.m_strPlasticViscosity = "18";
         doc->m_dMpdBackPressure = 150.0;
         doc->m_dRiserBoostRate = 300.0;
         GridModel& string = doc->m_drillStringPage.m_drillStringGrid;
@@ -98,7 +99,7 @@ TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpenedOrSaysWh
     const Case cases[] = {
         {WriteHydraulicsSummary, "Hydraulics Summary.pdf",
          {"Density: 21.7ppg", "MPD Back Pressure: 150.00 psi", "Riser Boost Rate: 300.00 gpm",
-          "Include Stabilisers / Centralisers:Yes", "YP: 25.06 lbf/100ft^2"},
+           "Include Stabilisers / Centralisers:Yes", "YP: 25.06 lbf/100ft^2", "PV: 18 cP"},
          2},
         {WriteTorqueDragSummary, "Tnd Summary.pdf", {"Torque & Drag Summary", "Weight On Bit (Rot): 0.0klbs"}, 2},
         {WriteStandoffSummary, "Standoff Summary.pdf", {"Stand Off Summary", "(°)", "Bow-Spring"}, 3},
@@ -116,6 +117,8 @@ TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpenedOrSaysWh
             images += line.find("jpeg") != std::string::npos || line.find("image") != std::string::npos ? 1 : 0;
         EXPECT_GE(images, c.pictures);
         EXPECT_EQ(ui.m_openedWithDesktop.back(), path);
+        ASSERT_FALSE(ui.m_statusTexts.empty());
+        EXPECT_EQ(ui.m_statusTexts.back(), "Report written to " + path);
 
         // No program for PDFs on this desktop: the summary says where it is.
         ui.m_desktopOpens = false;
