@@ -100,9 +100,10 @@ void CasingProgramModel::OnLoadDataSelChange() {
     }
     for (const auto& [row, names] : {std::pair<int, const std::vector<std::string>*>{m_nRowExternalProfile, &m_externalProfiles},
                                      std::pair<int, const std::vector<std::string>*>{m_nRowServiceProfile, &m_loadCaseNames}}) {
-        std::string text = grid.TextMatrix(row, 1);
+        std::string text = row == m_nRowExternalProfile ? CurrentExternalProfileName(grid.TextMatrix(row, 1))
+                                                        : grid.TextMatrix(row, 1);
         if (text.empty() && !names->empty())
-            text = names->front();
+            text = row == m_nRowExternalProfile ? DefaultExternalProfile(ChosenLoadCase()) : names->front();
         for (std::size_t i = 0; i < names->size(); ++i)
             if (text == FormatInt(static_cast<long long>(i)))
                 text = (*names)[i];
@@ -115,6 +116,42 @@ void CasingProgramModel::OnLoadDataSelChange() {
     }
     if (current != m_nRowExternalProfile && current != m_nRowServiceProfile)
         GridAutoSizeColumns(grid);
+}
+
+int CasingProgramModel::ChosenLoadCase() const {
+    if (m_nLoadCaseIndex < 0 || m_nLoadCaseIndex >= static_cast<int>(m_loadCaseList.size()))
+        return -1;
+    const std::string& name = m_loadCaseList[static_cast<size_t>(m_nLoadCaseIndex)];
+    const auto found = std::find(m_loadCaseNames.begin(), m_loadCaseNames.end(), name);
+    return found == m_loadCaseNames.end() ? -1 : static_cast<int>(found - m_loadCaseNames.begin());
+}
+
+std::string CasingProgramModel::DefaultExternalProfile(int loadCase) const {
+    constexpr size_t kFluidGradientsWithPore = 1;
+    const bool collapse = loadCase >= 0 && static_cast<size_t>(loadCase) < m_loadCases.size() &&
+                          m_loadCases[static_cast<size_t>(loadCase)].type == "COLLAPSE";
+    if (m_externalProfiles.size() <= kFluidGradientsWithPore)
+        return std::string();
+    return m_externalProfiles[collapse ? kFluidGradientsWithPore : 0];
+}
+
+std::string CasingProgramModel::ExternalProfileRefusal(int loadCase) const {
+    if (!LoadCaseTakesChosenExternalProfile(loadCase) || static_cast<size_t>(loadCase) >= m_loadCases.size())
+        return std::string();
+    const CasingLoadCase& c = m_loadCases[static_cast<size_t>(loadCase)];
+    const ExternalProfileUse use = ExternalProfileUseOf(ExternalProfileType(m_nRowExternalProfile));
+    const bool collapse = c.type == "COLLAPSE";
+    if (!(collapse && use == ExternalProfileUse::BurstOnly) && !(c.type == "BURST" && use == ExternalProfileUse::CollapseOnly))
+        return std::string();
+    const std::string& text = m_gridLoadData.TextMatrix(m_nRowExternalProfile, 1);
+    const int index = MatchingListIndex(CurrentExternalProfileName(text), m_externalProfiles);
+    const std::string profile = index >= 0 ? m_externalProfiles[static_cast<size_t>(index)] : text;
+    return "\"" + c.name + "\" is not worked on the external profile \"" + profile + "\": that profile is for " +
+           (collapse ? "burst" : "collapse") + " loads only and would put " +
+           (collapse ? "too little pressure behind the pipe for a collapse load"
+                     : "too much pressure behind the pipe for a burst load") +
+           ". Choose another in the load data's \"" + m_gridLoadData.TextMatrix(m_nRowExternalProfile, 0) + "\" row (\"" +
+           DefaultExternalProfile(loadCase) + "\" for " + (collapse ? "collapse" : "burst") + ").";
 }
 
 void CasingProgramModel::SetLoadDataDefault(double value, int row) {

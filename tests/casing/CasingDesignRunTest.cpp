@@ -120,7 +120,7 @@ struct CasingDesignRun : ::testing::Test {
         GridModel& load = model->m_gridLoadData;
         for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
             load.SetTextMatrix(row, 1, "");
-        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Mix Water");
         load.SetTextMatrix(Row::m_nRowCasingEvacuation, 1, "40");
         return Calculate("Full / Partial Evacuation - Collapse");
     }
@@ -273,7 +273,7 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
         GridModel& load = model->m_gridLoadData;
         for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
             load.SetTextMatrix(row, 1, "");
-        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Mix Water");
         const auto rows = Calculate("Pressure Test (Drilling) - Burst");
         ASSERT_GE(rows.size(), 52u) << u.name;
         const double buoyed = 1.0 - 10.0 / 65.5;
@@ -521,7 +521,7 @@ TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
     GridModel& load = model->m_gridLoadData;
     for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
         load.SetTextMatrix(row, 1, "");
-    load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+    load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Mix Water");
     model->m_gridDesignFactors.SetTextMatrix(5, 1, "2.75");
     const auto rows = Calculate("Pressure Test (Drilling) - Burst");
     ASSERT_GE(rows.size(), 52u);

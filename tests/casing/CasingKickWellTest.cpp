@@ -257,7 +257,7 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
         metric = c.metric; // the table is typed in the project's units
         Open(c.metric, true, Table({{6000, 9.0}, {13800, 14.0}, {16000, 16.8}, {17200, 15.4}}));
         SetLoad(Row::m_nRowInfluxDepth, Text(L(c.influxFt)));
-        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
         ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
         EXPECT_NEAR(CAtof(ResultAtFeet(0.0)[13]), c.surface, 0.002 * c.surface);
         EXPECT_NEAR(CAtof(ResultAtFeet(13800.0)[13]), c.shoe, 0.002 * c.shoe);
@@ -326,7 +326,7 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestFormationPressureB
             DescribeWellOnDrillStringPage();
         SetLoad(Row::m_nRowInfluxDepth, "");
         // Mud outside: an annulus that needs no pore pressure below the shoe.
-        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
         ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
         const std::vector<std::string> top = ResultAtFeet(0.0);
         EXPECT_NEAR(CAtof(top[13]), c.surface, 0.002 * c.surface);

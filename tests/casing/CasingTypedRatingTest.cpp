@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +69,11 @@ struct TypedRating : CasingModelFixture {
     }
 
     GridModel& Props() { return model->m_gridCasingProperties; }
-    // A cell typed as the window does: validation, the text, the after-edit.
+    // A cell typed as the window does: the before-edit (which notes the
+    // section's pipe), validation, the text, the after-edit.
     void Type(int row, int col, const std::string& text) {
+        if (model->OnBeforeEditCasingProperties(row, col))
+            return;
         model->OnValidateEditCasingProperties(row, col);
         Props().SetTextMatrix(row, col, text);
         model->OnAfterEditCasingProperties(row, col);
@@ -104,10 +108,12 @@ struct UnitFigures {
 };
 // 47 lb/ft P-110 (110,000 psi: A 3.18069, B 0.081903, C 2,851.83; plastic):
 // 110,000 (3.18069 / 20.3919 - 0.081903) - 2,851.83 = 5,296.42 psi.
+// Ratings are limits: each is shown rounded down to its whole unit (3,809.68
+// psi shows 3809, 327.78 bar 327, never 328).
 const UnitFigures kUnits[] = {
-    {1, "psi", "3200", "5500", "3810", "6327", "4754", "6865", "5296"},
-    {2, "bar", "220.63", "379.21", "263", "436", "328", "473", "365"},
-    {3, "Kpa", "22063.22", "37921.17", "26267", "43625", "32778", "47336", "36518"},
+    {1, "psi", "3200", "5500", "3809", "6327", "4754", "6865", "5296"},
+    {2, "bar", "220.63", "379.21", "262", "436", "327", "473", "365"},
+    {3, "Kpa", "22063.22", "37921.17", "26266", "43625", "32777", "47335", "36517"},
 };
 
 TEST_F(TypedRating, StaysThroughTheRowsEditsAndGoesWithANewPipeWithAWord) {
@@ -162,6 +168,7 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
     Open(1);
     TypeSection();
     Type(1, Row::m_nColPipeCollapse, "3200");
+    SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
     ui.ExpectMessage(kVerticalMessage);
     EXPECT_TRUE(model->OnCalculate("Full / Partial Evacuation - Collapse"));
     EXPECT_EQ(Collapse(), "3200");
@@ -198,15 +205,15 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
     // Changed to bar keeping the numbers, the section would read 3,200 bar
     // (46,412 psi) and its yield 80,000 bar; the grade's yield in bar
     // (5,515.81) makes it a new pipe: the typed figure goes, in words, for
-    // the API 263 bar. The burst, 6327 as written in psi, is the API figure
+    // the API 262 bar (262.67, shown rounded down). The burst, 6327 as written in psi, is the API figure
     // and goes without a word.
     model.reset();
     ui.ExpectMessage("", IDNO); // Keep the numbers
     UnitMenuCommand(*doc, UnitQuantity::Pressure, 2);
-    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 263 bar, the API rating of the section's "
+    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 262 bar, the API rating of the section's "
                      "new OD, ID, grade or yield");
     Reopen();
-    EXPECT_EQ(Collapse(), "263");
+    EXPECT_EQ(Collapse(), "262");
     ExpectTyped(Row::m_nColPipeCollapse, false);
     EXPECT_EQ(Burst(), "436");
 }
@@ -245,9 +252,10 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
         double typedLimit, apiLimit;
         const char *typedFactor, *apiFactor;
     } cases[] = {
-        {"Full / Partial Evacuation - Collapse", "7000.00", 3193.63, 3802.10, "1.020", "1.215"},
+        // Design factors are written rounded down: 1.2146 reads 1.214.
+        {"Full / Partial Evacuation - Collapse", "7000.00", 3193.63, 3802.10, "1.020", "1.214"},
         {"Full / Partial Evacuation - Collapse", "7200.00", 3194.66, 3803.32, "0.992", "1.181"},
-        {"Full / Partial Evacuation - Collapse", "8000.00", 3200.00, 3809.68, "0.894", "1.065"},
+        {"Full / Partial Evacuation - Collapse", "8000.00", 3200.00, 3809.68, "0.894", "1.064"},
         {"Pressure Test (Drilling) - Burst", "0.00", 2918.79, 3474.89, nullptr, nullptr},
     };
     for (const UnitFigures& u : kUnits) {
@@ -261,7 +269,7 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
             for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength,
                             Row::m_nRowTailSlurryWt})
                 SetLoad(row, "");
-            SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+            SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
             SetLoad(Row::m_nRowCasingEvacuation, "100");
             SetLoad(Row::m_nRowSurfacePressure, Text(3000.0 / psi));
             for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
@@ -278,9 +286,11 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
                 ASSERT_NE(found, nullptr);
                 ASSERT_GT(found->size(), static_cast<size_t>(kColCalcDfPipe));
                 // 220.63 bar typed is 3,199.97 psi: the limits scale with it.
+                // A limit is written rounded down to its two decimals.
                 const double typedPsi = CAtof(u.typedCollapse) * psi;
-                EXPECT_NEAR(CAtof((*found)[kColCollapseLimit]), typed ? c.typedLimit * typedPsi / 3200.0 : c.apiLimit,
-                            0.01);
+                const double limit = typed ? c.typedLimit * typedPsi / 3200.0 : c.apiLimit;
+                EXPECT_LE(CAtof((*found)[kColCollapseLimit]), limit + 0.005);
+                EXPECT_GT(CAtof((*found)[kColCollapseLimit]), limit - 0.015);
                 if (c.typedFactor) {
                     EXPECT_EQ((*found)[kColCalcDfPipe], typed ? c.typedFactor : c.apiFactor);
                     EXPECT_EQ(model->m_strCalculationStatus,
@@ -346,11 +356,11 @@ using ShownString = TypedRating;
 TEST_F(ShownString, TheWindowNamesTheStringAndASectionBelongsToItAlone) {
     Open(1);
     EXPECT_EQ(model->ShownStringCaption(),
-              "String 1 (9.625000 in casing, shoe 8000.000000 ft MD): its sections, load data and design factors");
+              "String 1 (9.625 in casing, shoe 8,000 ft MD): its sections, load data and design factors");
     model->m_gridCasingProgram.Select(2, 1);
     model->OnCurrentStringChange(model->m_nShownString, 2);
     EXPECT_EQ(model->ShownStringCaption(),
-              "String 2 (7.000000 in casing, shoe 10000.000000 ft MD): its sections, load data and design factors");
+              "String 2 (7 in casing, shoe 10,000 ft MD): its sections, load data and design factors");
     // 7 in 26 lb/ft L-80 (ID 6.276 in) to 10,000 ft.
     Type(1, Row::m_nColPropOD, "7");
     Type(1, Row::m_nColPropID, "6.276");
@@ -375,6 +385,212 @@ TEST_F(ShownString, TheWindowNamesTheStringAndASectionBelongsToItAlone) {
     model->m_gridCasingProgram.Select(2, 1);
     model->OnCurrentStringChange(model->m_nShownString, 2);
     EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "7");
+}
+
+} // namespace
+
+namespace {
+
+// A collapse case never works on a burst-only external profile. The first
+// string (no shoe above it) fully evacuated: outside, "Fluid Gradients
+// w/Pore Pressure" puts the formation's pore pressure behind the pipe below
+// the top of cement (here the shoe, no cement typed); the pore table reads
+// 8.6 ppg at 1,000 ft and 9.0 ppg at 10,000 ft, so at the 8,000 ft shoe
+// 8.6 + 0.4 x 7,000 / 9,000 = 8.91111 ppg, 0.052 x 8.91111 x 8,000 =
+// 3,707.02 psi. A worn string rated 3,100 psi there (no tension at the shoe)
+// has a design factor of 3,100 / 3,707.02 = 0.83625 by hand: it must fail.
+// On "Above / Below Prior Shoe (Burst Only)" the window's default, it was
+// worked on nothing outside and passed.
+using CollapseProfile = TypedRating;
+
+constexpr const char* kEvacuation = "Full / Partial Evacuation - Collapse";
+constexpr int kColMd = 0, kColExternal = 14, kColCalcDf = 23;
+
+TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAndABurstOnlyOneIsRefused) {
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3100");
+    for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowExternalProfile})
+        SetLoad(row, "");
+    for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
+        SetLoad(row, "NO");
+    // The collapse cases chosen in the list: an empty profile takes the
+    // collapse default.
+    model->m_nLoadTypeIndex = 1;
+    model->OnLoadTypeCloseUp();
+    const auto at = std::find(model->m_loadCaseList.begin(), model->m_loadCaseList.end(), kEvacuation);
+    ASSERT_NE(at, model->m_loadCaseList.end());
+    model->OnLoadCaseChange(static_cast<int>(at - model->m_loadCaseList.begin()));
+    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Fluid Gradients w/Pore Pressure");
+
+    ui.ExpectMessage(kVerticalMessage);
+    ASSERT_TRUE(model->OnCalculate(kEvacuation));
+    const auto rows = CasingResultRows(doc->m_strCasingLoads);
+    const std::vector<std::string>* shoe = nullptr;
+    for (const auto& row : rows)
+        if (!row.empty() && row[kColMd] == "8000.00")
+            shoe = &row;
+    ASSERT_NE(shoe, nullptr);
+    EXPECT_NEAR(CAtof((*shoe)[kColExternal]), 3707.02, 0.01);
+    EXPECT_EQ((*shoe)[kColCalcDf], "0.836");
+    EXPECT_EQ(model->m_strCalculationStatus.rfind(std::string(kEvacuation) + ": first failing record at ", 0), 0u)
+        << model->m_strCalculationStatus;
+
+    // A burst-only profile, typed, from an older file (spelt "Brust") or
+    // chosen while the evacuation is the case, is refused in words naming
+    // the case and the profile, and nothing is worked.
+    const std::string refusal =
+        "\"Full / Partial Evacuation - Collapse\" is not worked on the external profile \"Above / Below Prior Shoe "
+        "(Burst Only)\": that profile is for burst loads only and would put too little pressure behind the pipe for "
+        "a collapse load. Choose another in the load data's \"" +
+        model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
+        "\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).";
+    for (const char* stored : {"Above / Below Prior Shoe (Burst Only)", "Above / Below Prior Shoe (Brust Only)", "0"}) {
+        SCOPED_TRACE(stored);
+        SetLoad(Row::m_nRowExternalProfile, stored);
+        ui.ExpectMessage(refusal);
+        EXPECT_FALSE(model->OnCalculate(kEvacuation));
+        EXPECT_EQ(model->m_strCalculationStatus, std::string(kEvacuation) + ": no results");
+        ui.ExpectMessage(refusal);
+        EXPECT_TRUE(model->OnValidateEditLoadData(Row::m_nRowExternalProfile, 1));
+    }
+    // The list reads "Burst"; an older file's "Brust" shows as today's name.
+    EXPECT_EQ(model->m_externalProfiles.front(), "Above / Below Prior Shoe (Burst Only)");
+    model->m_gridLoadData.Select(1, 1);
+    SetLoad(Row::m_nRowExternalProfile, "Above / Below Prior Shoe (Brust Only)");
+    model->OnLoadDataSelChange();
+    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Above / Below Prior Shoe (Burst Only)");
+
+    // A burst case is not worked on a collapse-only profile either.
+    SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+    ui.ExpectMessage("\"Pressure Test (Drilling) - Burst\" is not worked on the external profile \"Mud / Cement "
+                     "Slurry (Collapse Only)\": that profile is for collapse loads only and would put too much "
+                     "pressure behind the pipe for a burst load. Choose another in the load data's \"" +
+                     model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
+                     "\" row (\"Above / Below Prior Shoe (Burst Only)\" for burst).");
+    EXPECT_FALSE(model->OnCalculate("Pressure Test (Drilling) - Burst"));
+}
+
+// A check whose load is nowhere above zero tested nothing and never reads
+// "all records pass": nothing evacuated, the same mud inside and outside
+// (no cement typed: the mud stands to the shoe), so the collapse load is 0
+// at every depth.
+TEST_F(CollapseProfile, ACheckWithNoLoadAtAnyDepthSaysSo) {
+    Open(1);
+    TypeSection();
+    for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength})
+        SetLoad(row, "");
+    SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
+    SetLoad(Row::m_nRowCasingEvacuation, "0");
+    ui.ExpectMessage(kVerticalMessage);
+    ASSERT_TRUE(model->OnCalculate(kEvacuation));
+    EXPECT_EQ(model->m_strCalculationStatus,
+              std::string(kEvacuation) + ": no collapse load at any depth (the pressure outside is nowhere above the "
+                                         "pressure inside): nothing was checked; see the load data's external profile");
+}
+
+} // namespace
+
+namespace {
+
+using SectionKeys = TypedRating;
+
+// Backspace over two cells of the casing properties empties them and leaves
+// the string they belong to shown (it made string 1 current, so that the
+// section just edited went out of sight); a typed rating emptied so is no
+// longer typed.
+TEST_F(SectionKeys, BackspaceInTheSectionsKeepsTheirStringShown) {
+    Open(1);
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 2);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, Row::m_nColPipeBurst, 1, Row::m_nColPipeCollapse);
+    model->OnKeyPressGrid(Row::m_nTargetProperties, 8);
+    EXPECT_EQ(model->m_nShownString, 2);
+    EXPECT_EQ(model->m_gridCasingProgram.Row(), 2);
+    EXPECT_EQ(Collapse(), "");
+    EXPECT_EQ(Burst(), "");
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "9.625");
+    ExpectTyped(Row::m_nColPipeCollapse, false);
+
+    // Every column the grid shows selected is the whole row: it goes.
+    Props().Select(1, 1, 1, Row::m_nColConnTension);
+    ui.ExpectMessage("", IDYES); // delete the rows that hold data?
+    model->OnKeyPressGrid(Row::m_nTargetProperties, 8);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "");
+    EXPECT_EQ(model->m_nShownString, 2);
+}
+
+// A pasted cell the grid cannot take (a grade the list does not hold) is
+// named in a message, never dropped without a word.
+TEST_F(SectionKeys, APastesRefusedCellsAreNamed) {
+    Open(1);
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, 1);
+    ui.SetClipboardText("9 5/8 47# X-99\t9.625\t8.681\t\t47\tX-99\t\t8000\r\n");
+    ui.ExpectMessage("");
+    model->PasteIntoGrid();
+    ASSERT_FALSE(ui.Shown().empty());
+    const std::string& shown = ui.Shown().back();
+    EXPECT_NE(shown.find("Some copied cells were not pasted:"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("X-99"), std::string::npos) << shown;
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "9.625");
+}
+
+} // namespace
+
+namespace {
+
+// The three kick loads where the pore table stops above the influx (here at
+// 7,000 ft, the influx typed at 10,000 ft, the next string's mud 9.8 ppg and
+// a 0.5 ppg kick): each works the kick from the next mud plus the intensity,
+// 0.052 x (9.8 + 0.5) x 10,000 = 5,356 psi at the influx, and says so in
+// words naming the table. Displaced to gas (0.1 psi/ft) to the surface, the
+// string holds 5,356 - 0.1 x 10,000 = 4,356 psi at the top (the shoe's
+// 5,156 psi is under its fracture pressure, 0.052 x 15.5556 x 8,000 =
+// 6,471 psi).
+using KickWithoutPoreTable = TypedRating;
+
+TEST_F(KickWithoutPoreTable, EveryKickLoadWorksFromTheNextMudPlusTheIntensityAndSaysSo) {
+    doc = NewCasingTestProject(false);
+    doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+    doc->m_pressureGradients.m_strPoreTable = VerticalTable({{1000.0, 8.6}, {7000.0, 8.9}});
+    doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
+    model = std::make_unique<CasingProgramModel>(*doc);
+    model->OnInitDialog();
+    TypeProgramRows({{12.25, 9.625, 8.0, 8000.0, 8.6}, {8.5, 7.0, 6.75, 10000.0, 9.8}});
+    model->m_gridCasingProgram.Select(1, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 1);
+    TypeSection();
+    SetGasKickLoads("10000");
+    for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowGasMudInterface})
+        SetLoad(row, "");
+    const std::string note = "the pore pressure table does not reach the influx at 10,000 ft MD: the kick is worked "
+                             "from the next section's mud weight plus the kick intensity";
+    for (const char* loadCase : {"Gas Kick Profile - Burst", "Displacement to Gas - Burst", "Gas Over Mud - Burst"}) {
+        SCOPED_TRACE(loadCase);
+        ui.ExpectMessage(kVerticalMessage);
+        ASSERT_TRUE(model->OnCalculate(loadCase)) << model->m_strCalculationStatus;
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        bool noted = false;
+        for (const auto& row : rows)
+            for (const std::string& cell : row)
+                noted = noted || cell.find(note) != std::string::npos;
+        EXPECT_TRUE(noted);
+        if (std::string(loadCase) == "Displacement to Gas - Burst") {
+            constexpr int kColInternal = 13;
+            const std::vector<std::string>* top = nullptr;
+            for (const auto& row : rows)
+                if (!top && !row.empty() && row[0] == "0.00")
+                    top = &row;
+            ASSERT_NE(top, nullptr);
+            ASSERT_GT(top->size(), static_cast<size_t>(kColInternal));
+            EXPECT_NEAR(CAtof((*top)[kColInternal]), 4356.0, 0.5);
+        }
+    }
 }
 
 } // namespace

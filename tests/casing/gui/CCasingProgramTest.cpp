@@ -924,7 +924,7 @@ TEST_F(CCasingProgramTest, AHorizontalWellKeepsItsShoesAtTheirMdsAndTheKickInIts
             else if (row == CasingProgramModel::m_nRowInfluxDepth)
                 value = len(10000);
             else if (row == CasingProgramModel::m_nRowExternalProfile)
-                value = "Mud / Cement Slurry (Collapse Only)";
+                value = "Mud / Cement Mix Water";
             load += value + std::string(row < 45 ? "$" : "#");
         }
         g.m_casingLoadData = {"", "", load, "", ""};

@@ -79,8 +79,8 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
     EXPECT_EQ(window.MaterialGradeCombo()->currentText(), "E-75");
     EXPECT_FALSE(window.Edit("yieldStrength")->isEnabled());
     EXPECT_FALSE(window.ConnectionGradeCombo()->isEnabled());
-    EXPECT_EQ(window.Edit("tensileStrength")->text(), "381387");
-    EXPECT_EQ(window.Edit("torsionalStrength")->text(), "45034");
+    EXPECT_EQ(window.Edit("tensileStrength")->text(), "381386");
+    EXPECT_EQ(window.Edit("torsionalStrength")->text(), "45033");
     EXPECT_EQ(window.Edit("burstPressure")->text(), "7445");
     EXPECT_EQ(window.Edit("collapsePressure")->text(), "6372");
     EXPECT_EQ(window.Edit("collapseMode")->text(), "Plastic");
