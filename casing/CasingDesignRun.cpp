@@ -501,7 +501,7 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
         AddResultsNote("the pore pressure table does not reach the influx at " + DepthMessageText(w.influxMd / depth) +
                        unit + " MD: the kick is worked from the next section's mud weight plus the kick intensity");
     }
-        InternalProfileInputs inputs{.work = w};
+    InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;
     inputs.annularCapacity = capacity;
     PoreFracturePressures atNextShoe = PorePressuresAt(m_poreTable, m_fracTable, w.nextShoeMd, w.nextShoeTvd,

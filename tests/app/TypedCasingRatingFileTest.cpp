@@ -122,13 +122,17 @@ void EditAsTheWindowDoes(CasingProgramModel& model, int row, int col, const std:
     model.OnAfterEditCasingProperties(row, col);
 }
 
+// The figures keep their values through every Convert and file to one part
+// in a million, as every number a conversion shows anew does (a rating
+// written in bar to two decimals and converted on to kPa keeps the 5,482.43
+// psi within 0.004 psi, 0.0002 bar).
 void ExpectTypedFigures(CasingProgramModel& model, int row, double burstPsi, double collapsePsi) {
     const GridModel& props = model.m_gridCasingProperties;
     const double psi = Units::PsiPerPressureUnit(model.Document().m_nPressureUnit);
     EXPECT_TRUE(model.RatingIsTyped(row, Row::m_nColPipeBurst));
     EXPECT_TRUE(model.RatingIsTyped(row, Row::m_nColPipeCollapse));
-    EXPECT_NEAR(GridCellNumber(props, row, Row::m_nColPipeBurst) * psi, burstPsi, 0.01 * psi);
-    EXPECT_NEAR(GridCellNumber(props, row, Row::m_nColPipeCollapse) * psi, collapsePsi, 0.01 * psi);
+    EXPECT_NEAR(GridCellNumber(props, row, Row::m_nColPipeBurst) * psi, burstPsi, 1e-6 * burstPsi);
+    EXPECT_NEAR(GridCellNumber(props, row, Row::m_nColPipeCollapse) * psi, collapsePsi, 1e-6 * collapsePsi);
 }
 
 TEST(TypedCasingRatingFile, TypedRatingsStayThroughConvertFilesEveryEditAndARowMove) {

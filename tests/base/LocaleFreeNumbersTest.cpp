@@ -207,7 +207,8 @@ TEST(LocaleFreeNumbers, ANumberBeyondADoublesRangeReadsAsTheCLibraryReadsIt) {
         {"0." + zeros330 + "1e700", HUGE_VAL}, // 1e369
         {"1e400", HUGE_VAL},
         {"-" + digits400 + ".5", -HUGE_VAL},
-        {"0.001e311", HUGE_VAL},
+        {"0.001e311", 1e308}, // the largest power of ten a double holds
+        {"0.001e312", HUGE_VAL},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(SameBits(CAtof(c.text), c.value)) << c.text.substr(0, 12) << "... " << CAtof(c.text);

@@ -164,7 +164,7 @@ TEST_F(CasingLoadInputs, MudAndCementBehindTheStringFromTheLoadData) {
     Load(Row::m_nRowLeadSlurryWt, "13.5");
     Load(Row::m_nRowTailLength, "500"); // the tail from 4500 ft to the 5000 ft shoe
     Load(Row::m_nRowTailSlurryWt, "15.8");
-    Load(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
+    Load(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
     model->ReadLoadInputs();
     ASSERT_EQ(model->m_profileWork.externalProfile, 1);
     model->BuildExternalProfile(model->m_profileWork.externalProfile);

@@ -239,6 +239,14 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
 // about 7,143 ft down (DF 1.006 at 7,100 ft): the first failing record is
 // at 7,200 ft.
 //
+// The collapse cases are worked on the collapse profile of mud over cement
+// slurry, no cement typed: 8.6 ppg mud from the surface to the shoe. The
+// pressure test, a burst case, may not take that profile: it is worked on
+// mud over cement mix water with the mix water typed as the mud, 8.6 ppg,
+// so that the annulus is the same mud down to the shoe's own depth point
+// (with the default 8.33 ppg mix water that point alone would read mix
+// water and buoy the last 100 ft less).
+//
 // Pressure test, 3,000 psi at the surface over 8.6 ppg inside and outside:
 // the string hangs 43.5 x (1 - 8.6 / 65.5) = 37.7885 lbf/ft, 302,308.4 lbf
 // at the top; Sa 24,071.08 + pi 3,000 = 27,071.08, r 0.338388, Ypa
@@ -269,13 +277,16 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
             for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength,
                             Row::m_nRowTailSlurryWt})
                 SetLoad(row, "");
-            SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
+            SetLoad(Row::m_nRowMixWaterWt, "8.6");
             SetLoad(Row::m_nRowCasingEvacuation, "100");
             SetLoad(Row::m_nRowSurfacePressure, Text(3000.0 / psi));
             for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
                 SetLoad(row, "NO");
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.loadCase) + " at " + c.md + (typed ? ", typed" : ", API"));
+                const bool collapse = std::string(c.loadCase).find("Collapse") != std::string::npos;
+                SetLoad(Row::m_nRowExternalProfile,
+                        collapse ? "Mud / Cement Slurry (Collapse Only)" : "Mud / Cement Mix Water");
                 ui.ExpectMessage(kVerticalMessage);
                 ASSERT_TRUE(model->OnCalculate(c.loadCase));
                 const auto rows = CasingResultRows(doc->m_strCasingLoads);
@@ -561,6 +572,9 @@ TEST_F(KickWithoutPoreTable, EveryKickLoadWorksFromTheNextMudPlusTheIntensityAnd
     doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
     model = std::make_unique<CasingProgramModel>(*doc);
     model->OnInitDialog();
+    // The gas of the typed 0.1 psi/ft, as the hand figures take it (a real
+    // gas at 5,000 psi weighs less and would leave more at the top).
+    model->m_bRealGas = 0;
     TypeProgramRows({{12.25, 9.625, 8.0, 8000.0, 8.6}, {8.5, 7.0, 6.75, 10000.0, 9.8}});
     model->m_gridCasingProgram.Select(1, 1);
     model->OnCurrentStringChange(model->m_nShownString, 1);

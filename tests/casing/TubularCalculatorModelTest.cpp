@@ -228,7 +228,8 @@ TEST_F(CalculatorTest, TensionReducesTheYieldThatChoosesTheCollapseRegime) {
 TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
     // 9 5/8 in 47 lb/ft N-80 at 300,000 lbs, worked by hand with API 5C3:
     // sa 22,104 psi, Ypa 66,624, A 3.02619, B 0.059951, C 1554.97, plastic
-    // between the D/t limits 14.03 and 23.71: 4,338 psi.
+    // between the D/t limits 14.03 and 23.71: 4,337.95 psi, shown rounded
+    // down as the rating it is, 4337 (API 4,754.04 with no tension: 4754).
     auto c = Open();
     c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
     c->OnChangeOD("9.625");
@@ -236,9 +237,9 @@ TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
     c->OnChangeYieldStrength("80000");
     EXPECT_EQ(c->m_strCollapsePressure, "4754");
     c->OnChangeAxialTension("300000");
-    EXPECT_EQ(c->m_strCollapsePressure, "4338");
+    EXPECT_EQ(c->m_strCollapsePressure, "4337");
     EXPECT_EQ(c->m_strCollapseMode, "Plastic");
-    EXPECT_EQ(c->m_strPlasticCollapse, "4338");
+    EXPECT_EQ(c->m_strPlasticCollapse, "4337");
     EXPECT_EQ(c->m_strCoeffA, "3.02619");
 }
 
@@ -253,8 +254,9 @@ TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
 // API load window's collapse side (at point 300) is the collapse with
 // 4,000 psi inside alone: r 0.036364, Ypa 107,945.44, 8,443.34 psi.
 // In kPa, kdaN and mm the same tube: 4,000 psi is 27,579.03 kPa, 371,774.8
-// lbf 165.37366 kdaN; 6,899.29 psi is 47,568.93 kPa, 6,690.09 psi 46,126.55
-// and 7,094.18 psi 48,912.65.
+// lbf 165.37366 kdaN; 6,899.29 psi is 47,568.93 kPa, 6,690.09 psi 46,126.54
+// and 7,094.18 psi 48,912.66. Ratings are shown rounded down: 48912, 47568
+// and 46126 kPa (to nearest 48913, 47569 and 46127, a kPa above the limit).
 TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
     struct Case {
         const char* inside;
@@ -269,7 +271,7 @@ TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
         {"psi, lbs, in", 1, 1, 1, "7", "6.184", "371775", "Pressure Inside (psi)",
          {{"0.0", "7094"}, {"4000", "6899"}, {"8000", "6690"}}},
         {"kPa, kdaN, mm", 3, 3, 2, "177.8", "157.0736", "165.37366", "Pressure Inside (Kpa)",
-         {{"0.0", "48913"}, {"27579.03", "47569"}, {"55158.06", "46127"}}},
+         {{"0.0", "48912"}, {"27579.03", "47568"}, {"55158.06", "46126"}}},
     };
     for (const Units& u : units) {
         SCOPED_TRACE(u.name);
@@ -409,8 +411,9 @@ TEST_F(CalculatorTest, TheTriaxialEnvelopeIsDrawnAtThePressureInside) {
             ++checked;
         }
         EXPECT_GT(checked, 100);
-        // The API window's collapse side beside it: the collapse rating shown.
-        EXPECT_EQ(FormatFixed(-c->m_chart.series.at(1).y.at(300), 0), c->m_strCollapsePressure);
+        // The API window's collapse side beside it: the collapse rating
+        // shown, which is that figure rounded down (4,711.x psi reads 4711).
+        EXPECT_EQ(FormatFixed(std::floor(-c->m_chart.series.at(1).y.at(300)), 0), c->m_strCollapsePressure);
     }
 }
 

@@ -1068,7 +1068,7 @@ TEST_F(CCasingProgramTest, StringsTypedOneAfterAnotherEachGetARowAndTheDefaults)
 // item is refused with a message naming the cell, which keeps its item. The
 // grade typed "P-110" and Tab makes the 9 5/8 in x 8.835 in section P-110:
 // yield 110,000 psi, API burst 0.875 x 2 x 110,000 x 0.395 / 9.625 = 7,900
-// psi (H-40 would give 2,873). "p110" names no grade (the hyphen is part of
+// psi (H-40 gives 2,872.73, shown rounded down as the limit it is: 2872). "p110" names no grade (the hyphen is part of
 // the name) and is refused. The connection is chosen with its button: a
 // typed name other than the chosen one is refused, since the ratings in the
 // row are the chosen one's; an emptied connection takes its ratings along.
@@ -1090,7 +1090,7 @@ TEST_F(CCasingProgramTest, ATypedNameChoosesItsListItemOrIsRefused) {
     TypeCell(grid, 1, CasingProgramModel::m_nColPropOD, "9 5/8");
     TypeCell(grid, 1, CasingProgramModel::m_nColPropID, "8.835");
     PickItem(grid, 1, CasingProgramModel::m_nColPipeGrade, 0); // H-40
-    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "2873");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "2872");
 
     typeAndTab(grid, 1, CasingProgramModel::m_nColPipeGrade, "P-110");
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeGrade), "9");
