@@ -74,19 +74,30 @@ const std::vector<int>& CasingProgramModel::LoadCaseRows(int loadCase) {
 
 #undef CASING_LOAD_OPTIONS
 
-void CasingProgramModel::OnLoadDataBeforeEdit(int row, int /*col*/) {
-    if (IsYesNoLoadRow(row))
-        GridSetColumnListFromVector(m_gridLoadData, {"YES", "NO"}, 1);
-    else if (row == m_nRowExternalProfile)
-        GridSetColumnListFromVector(m_gridLoadData, m_externalProfiles, 1);
-    else if (row == m_nRowServiceProfile)
-        GridSetColumnListFromVector(m_gridLoadData, m_loadCaseNames, 1);
-    else
-        GridSetColumnListFromVector(m_gridLoadData, {}, 1);
+void CasingProgramModel::ShowLoadDataLists() {
+    // Each row of the load data holds its own kind of value, so each list
+    // row carries its own list, offered whenever the row is current (a click
+    // opens it) and shown through on every row at once; a list of the whole
+    // column would read a pressure typed "0" as "YES" and leave a list row
+    // without its list until an edit had begun there.
+    GridModel& grid = m_gridLoadData;
+    GridSetColumnListFromVector(grid, {}, 1);
+    const std::string yesNo = GridIndexedComboList({"YES", "NO"});
+    for (int row : kYesNoLoadRows)
+        grid.SetCellComboList(row, 1, yesNo);
+    grid.SetCellComboList(m_nRowExternalProfile, 1, GridIndexedComboList(m_externalProfiles));
+    grid.SetCellComboList(m_nRowServiceProfile, 1, GridIndexedComboList(m_loadCaseNames));
+}
+
+void CasingProgramModel::OnLoadDataBeforeEdit(int /*row*/, int /*col*/) {
+    // A YES/NO row offers "YES" and "NO", the profile rows their names, any
+    // other row no list.
+    ShowLoadDataLists();
 }
 
 void CasingProgramModel::OnLoadDataSelChange() {
     GridModel& grid = m_gridLoadData;
+    ShowLoadDataLists();
     const int current = grid.Row();
     for (int row : kYesNoLoadRows) {
         std::string text = grid.TextMatrix(row, 1);

@@ -555,6 +555,7 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         CellTextToGrid(m_gridDesignFactors, m_rowDesignFactors[entry]);
         m_gridDesignFactors.SetRows(m_nDesignFactorRows);
     }
+    ShowLoadDataLists();
 }
 
 std::string CasingProgramModel::ShownStringCaption() const {

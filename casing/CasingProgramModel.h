@@ -412,6 +412,9 @@ public:
     // Gives the edited row its drop-down list (YES/NO, the external profiles
     // or the load-case names) or none.
     void OnLoadDataBeforeEdit(int row, int col);
+    // The lists of the load data's list rows, each row its own (the YES/NO
+    // rows "YES", "NO"; the profile rows their names); no list for the column.
+    void ShowLoadDataLists();
     // Turns words into indexes on the current row and back elsewhere.
     void OnLoadDataSelChange();
     // Writes the default into every empty cell of the defaults table.

@@ -376,6 +376,21 @@ void GridModel::SetColComboList(int col, std::string list)
     Notify(GridChange::Cells);
 }
 
+const std::string& GridModel::CellComboList(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell && !cell->comboList.empty() ? cell->comboList : ColComboList(col);
+}
+
+void GridModel::SetCellComboList(int row, int col, std::string list)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->comboList == list)
+        return;
+    cell->comboList = std::move(list);
+    Notify(GridChange::Cells);
+}
+
 GridCellType GridModel::ColCellType(int col) const
 {
     if (col < 0 || col >= Cols())

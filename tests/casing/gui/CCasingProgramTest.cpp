@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1150,6 +1151,93 @@ TEST_F(CCasingProgramTest, ATypedNameChoosesItsListItemOrIsRefused) {
     for (int col : {CasingProgramModel::m_nColConnection, CasingProgramModel::m_nColConnGrade,
                     CasingProgramModel::m_nColConnBurst, CasingProgramModel::m_nColConnTension})
         EXPECT_EQ(props.TextMatrix(1, col), "") << col;
+    window.CancelButton()->click();
+}
+
+} // namespace
+
+namespace {
+
+// The load data filtered on its case, as the engineer reaches it after
+// scrolling the whole list down: the rows of the case stand from the top of
+// the grid, none out of sight above it (they waited above the old top row,
+// leaving the grid blank where they belong). The profile row offers its list
+// where it stands, a click opening it on its own row with the name it holds;
+// a name chosen there is taken, a burst-only one refused for a collapse
+// case in words, and a number row's value never reads through a list of
+// another row.
+TEST_F(CCasingProgramTest, AFilteredLoadDataGridShowsItsRowsAndEachListRowOffersItsList) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(0, 0, 1280, 800);
+    QApplication::processEvents();
+    GridWidget* grid = window.LoadDataGrid();
+    const GridModel& load = *grid->Model();
+    grid->setFocus();
+    grid->Model()->Select(1, 1);
+    for (int i = 1; i < CasingProgramModel::m_nRowTempDerating; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    ASSERT_GT(load.TopRow(), CasingProgramModel::m_nRowCasingEvacuation) << "scrolled past the evacuation row";
+
+    QTest::mouseClick(window.findChild<QCheckBox*>("filterLoads"), Qt::LeftButton);
+    window.LoadTypeCombo()->setCurrentIndex(1); // COLLAPSE
+    const int evacuation = window.LoadCaseCombo()->findText("Full / Partial Evacuation - Collapse");
+    ASSERT_GE(evacuation, 0);
+    window.LoadCaseCombo()->setCurrentIndex(evacuation);
+    QApplication::processEvents();
+    std::vector<int> shown;
+    for (int row = 1; row < load.Rows(); ++row)
+        if (!load.RowHidden(row))
+            shown.push_back(row);
+    EXPECT_EQ(shown, (std::vector<int>{25, 35, 36, 37, 38, 39, 40, 45}));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const QRect cell = grid->CellRect(shown[i], 1);
+        ASSERT_FALSE(cell.isEmpty()) << "row " << shown[i] << " out of sight";
+        EXPECT_EQ(cell.top(), grid->CellRect(0, 1).bottom() + 1 + static_cast<int>(i) * grid->RowHeight()) << shown[i];
+    }
+
+    // The profile row's list, opened by a click on its cell.
+    const int profile = CasingProgramModel::m_nRowExternalProfile;
+    const QRect profileCell = grid->CellRect(profile, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, profileCell.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->IsEditing());
+    GridComboEditor* list = grid->ComboEditor();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), profileCell) << "the list opens on its own row";
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->itemText(0), "Above / Below Prior Shoe (Burst Only)");
+    EXPECT_EQ(list->currentText(), "Above / Below Prior Shoe (Burst Only)") << "the name the cell holds";
+    CasingShot(window, "casing-load-data-profile-list.png");
+    QTest::keyClick(list->view()->viewport(), Qt::Key_Down);
+    QTest::keyClick(list->view()->viewport(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->IsEditing());
+    // Another row made current: the row reads the name chosen, and the
+    // evacuation's number is no item of any list.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->CellRect(CasingProgramModel::m_nRowCasingEvacuation, 1).center());
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Fluid Gradients w/Pore Pressure");
+    EXPECT_EQ(load.CellComboList(CasingProgramModel::m_nRowCasingEvacuation, 1), "");
+
+    // A burst-only profile chosen for the collapse case is refused.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, profileCell.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->IsEditing());
+    ui.ExpectMessage("\"Full / Partial Evacuation - Collapse\" is not worked on the external profile \"Minimum "
+                     "Formation Pressure (Burst Only)\": that profile is for burst loads only and would put too "
+                     "little pressure behind the pipe for a collapse load. Choose another in the load data's "
+                     "\"External Pressure Profile\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).");
+    QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Down);
+    QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->CellRect(CasingProgramModel::m_nRowCasingEvacuation, 1).center());
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Fluid Gradients w/Pore Pressure");
+    CasingShot(window, "casing-load-data-filtered.png");
     window.CancelButton()->click();
 }
 
