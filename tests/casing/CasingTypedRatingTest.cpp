@@ -50,11 +50,14 @@ struct TypedRating : CasingModelFixture {
         doc = NewCasingTestProject(false);
         OpenProject(pressureUnit);
     }
-    void OpenProject(int pressureUnit) {
+    // `poreEmw` (ppg), when given, stands all along the well instead.
+    void OpenProject(int pressureUnit, double poreEmw = 0.0) {
         if (pressureUnit != doc->m_nPressureUnit)
             OnUnitsPressure(*doc, pressureUnit);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        doc->m_pressureGradients.m_strPoreTable = VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
+        doc->m_pressureGradients.m_strPoreTable =
+            poreEmw > 0.0 ? VerticalTable({{1000.0, poreEmw}, {10000.0, poreEmw}})
+                          : VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
         doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
         model = std::make_unique<CasingProgramModel>(*doc);
         model->OnInitDialog();
@@ -412,38 +415,46 @@ namespace {
 // has a design factor of 3,100 / 3,707.02 = 0.83625 by hand: it must fail.
 // On "Above / Below Prior Shoe (Burst Only)" the window's default, it was
 // worked on nothing outside and passed.
-using CollapseProfile = TypedRating;
-
 constexpr const char* kEvacuation = "Full / Partial Evacuation - Collapse";
 constexpr int kColMd = 0, kColExternal = 14, kColCalcDf = 23;
+
+struct CollapseProfile : TypedRating {
+    // The full evacuation chosen among the collapse cases of the list, no
+    // cement and no profile typed, the load options off: the empty profile
+    // takes the collapse cases' default.
+    void ChooseTheEvacuation() {
+        for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowExternalProfile})
+            SetLoad(row, "");
+        for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
+            SetLoad(row, "NO");
+        model->m_nLoadTypeIndex = 1;
+        model->OnLoadTypeCloseUp();
+        const auto at = std::find(model->m_loadCaseList.begin(), model->m_loadCaseList.end(), kEvacuation);
+        ASSERT_NE(at, model->m_loadCaseList.end());
+        model->OnLoadCaseChange(static_cast<int>(at - model->m_loadCaseList.begin()));
+        EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Fluid Gradients w/Pore Pressure");
+    }
+    // The evacuation worked and the results row of the 8,000 ft shoe (as wide
+    // as the file's rows; empty when the run or the row is missing).
+    std::vector<std::string> EvacuateAndReadTheShoe() {
+        ui.ExpectMessage(kVerticalMessage);
+        EXPECT_TRUE(model->OnCalculate(kEvacuation));
+        for (const auto& row : CasingResultRows(doc->m_strCasingLoads))
+            if (row.size() > static_cast<size_t>(kColCalcDf) && row[kColMd] == "8000.00")
+                return row;
+        ADD_FAILURE() << "no results row at the shoe";
+        return std::vector<std::string>(kColCalcDf + 1);
+    }
+};
 
 TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAndABurstOnlyOneIsRefused) {
     Open(1);
     TypeSection();
     Type(1, Row::m_nColPipeCollapse, "3100");
-    for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowExternalProfile})
-        SetLoad(row, "");
-    for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
-        SetLoad(row, "NO");
-    // The collapse cases chosen in the list: an empty profile takes the
-    // collapse default.
-    model->m_nLoadTypeIndex = 1;
-    model->OnLoadTypeCloseUp();
-    const auto at = std::find(model->m_loadCaseList.begin(), model->m_loadCaseList.end(), kEvacuation);
-    ASSERT_NE(at, model->m_loadCaseList.end());
-    model->OnLoadCaseChange(static_cast<int>(at - model->m_loadCaseList.begin()));
-    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Fluid Gradients w/Pore Pressure");
-
-    ui.ExpectMessage(kVerticalMessage);
-    ASSERT_TRUE(model->OnCalculate(kEvacuation));
-    const auto rows = CasingResultRows(doc->m_strCasingLoads);
-    const std::vector<std::string>* shoe = nullptr;
-    for (const auto& row : rows)
-        if (!row.empty() && row[kColMd] == "8000.00")
-            shoe = &row;
-    ASSERT_NE(shoe, nullptr);
-    EXPECT_NEAR(CAtof((*shoe)[kColExternal]), 3707.02, 0.01);
-    EXPECT_EQ((*shoe)[kColCalcDf], "0.836");
+    ChooseTheEvacuation();
+    const std::vector<std::string> shoe = EvacuateAndReadTheShoe();
+    EXPECT_NEAR(CAtof(shoe[kColExternal]), 3707.02, 0.01);
+    EXPECT_EQ(shoe[kColCalcDf], "0.836");
     EXPECT_EQ(model->m_strCalculationStatus.rfind(std::string(kEvacuation) + ": first failing record at ", 0), 0u)
         << model->m_strCalculationStatus;
 
@@ -480,6 +491,36 @@ TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAnd
                      model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
                      "\" row (\"Above / Below Prior Shoe (Burst Only)\" for burst).");
     EXPECT_FALSE(model->OnCalculate("Pressure Test (Drilling) - Burst"));
+}
+
+// The string of the report, typed in bar: its collapse rated 200 bar
+// (2,900.75 psi, a worn pipe) and the formation at its 8,000 ft shoe pressing
+// with 3,478.96 psi (a pore EMW of 3,478.96 / (0.052 x 8,000) = 8.36288 ppg
+// all along the open hole). Fully evacuated on the collapse cases' default
+// profile, "Fluid Gradients w/Pore Pressure" (no cement typed: the pore
+// pressure stands at the shoe), the shoe carries no tension and nothing
+// inside, so its limit is the typed rating itself: by hand 2,900.75 /
+// 3,478.96 = 0.83380, below 1.0, a failure, shown rounded down as 0.833.
+// Above the shoe the 8.6 ppg mud the string was run in stands outside (the
+// profile's prior-shoe mud, no shoe above), and the string hangs empty,
+// 10.41104 lbf per ft (the evacuation of the case above): at 6,400 ft
+// 19,395 lbf leave 2,892.15 psi against 0.052 x 8.6 x 6,400 = 2,862.08
+// (1.0105, passes); at 6,500 ft 18,354 lbf leave 2,892.63 against 2,906.80,
+// 0.9951, the first failing record (0.99 below 1.00). On the old default,
+// "Above / Below Prior Shoe", the same run read nothing outside and passed.
+TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefaultProfile) {
+    doc = NewCasingTestProject(false);
+    OpenProject(2, 8.36288);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    ChooseTheEvacuation();
+    const std::vector<std::string> shoe = EvacuateAndReadTheShoe();
+    EXPECT_NEAR(CAtof(shoe[kColExternal]), 3478.96, 0.006);
+    EXPECT_EQ(shoe[11], "2900.75") << "the typed 200 bar, in the file's psi, rounded down";
+    EXPECT_EQ(shoe[kColCalcDf], "0.833");
+    EXPECT_EQ(model->m_strCalculationStatus,
+              std::string(kEvacuation) + ": first failing record at 6,500 ft MD, pipe design factor 0.99 below 1.00");
 }
 
 // A check whose load is nowhere above zero tested nothing and never reads
