@@ -832,6 +832,19 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
         CasingShot(calculator, job.metric ? "tubular-calculator-metric.png" : "tubular-calculator-field.png");
         calculator.close();
+
+        // A worn section's collapse typed over the API figure: 200 bar, or
+        // its 2,900.75 psi, kept as typed and shown so (bold, dark blue),
+        // beside the API burst shown rounded down (473.75 bar, 6,865.45 psi).
+        GridWidget* sections = window.CasingPropertiesGrid();
+        sections->setFocus();
+        TypeCell(sections, 1, CasingProgramModel::m_nColPipeCollapse, job.metric ? "200" : "2900.75");
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeCollapse), job.metric ? "200" : "2900.75");
+        EXPECT_TRUE(window.Model().RatingIsTyped(1, CasingProgramModel::m_nColPipeCollapse));
+        EXPECT_TRUE(props.CellFontBoldAt(1, CasingProgramModel::m_nColPipeCollapse));
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), job.metric ? "473" : "6865");
+        EXPECT_FALSE(window.Model().RatingIsTyped(1, CasingProgramModel::m_nColPipeBurst));
+        CasingShot(window, job.metric ? "casing-typed-collapse-metric.png" : "casing-typed-collapse-field.png");
         window.CancelButton()->click();
     }
 }
