@@ -431,13 +431,19 @@ void GridModel::SetRedraw(bool redraw)
 
 std::string GridModel::Clip() const
 {
+    // What the grid shows: a hidden column (a page's own state kept beside
+    // the cells) stays out of the copy.
     std::string text;
     for (int r = SelectionTop(); r <= SelectionBottom() && r < Rows(); ++r) {
         if (r > SelectionTop())
             text += '\r';
+        bool first = true;
         for (int c = SelectionLeft(); c <= SelectionRight() && c < Cols(); ++c) {
-            if (c > SelectionLeft())
+            if (ColHidden(c))
+                continue;
+            if (!first)
                 text += '\t';
+            first = false;
             text += TextMatrix(r, c);
         }
     }

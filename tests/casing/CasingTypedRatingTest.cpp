@@ -576,6 +576,28 @@ TEST_F(SectionKeys, BackspaceInTheSectionsKeepsTheirStringShown) {
     EXPECT_EQ(model->m_nShownString, 2);
 }
 
+// A section copied takes what the grid shows: the headings and the row as
+// they read, never the hidden mark of which ratings were typed (a "C" after
+// the connection's tension in the spreadsheet it is pasted into).
+TEST_F(SectionKeys, ACopiedSectionCarriesWhatTheGridShows) {
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, 1, 1, Props().Cols() - 1); // the whole row, as its number selects it
+    model->OnKeyPressGrid(Row::m_nTargetProperties, 3); // Ctrl+C
+    const std::string copied = ui.GetClipboardText();
+    const size_t lineEnd = copied.find('\r');
+    ASSERT_NE(lineEnd, std::string::npos) << copied;
+    const std::string headings = copied.substr(0, lineEnd), row = copied.substr(lineEnd + 1);
+    EXPECT_EQ(std::count(headings.begin(), headings.end(), '\t'), Row::m_nColConnTension) << headings;
+    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), Row::m_nColConnTension) << row;
+    EXPECT_EQ(row.rfind("1\t9 5/8 43.5# L-80\t9.625\t8.755\t", 0), 0u) << row;
+    EXPECT_NE(row.find("\t3200\t"), std::string::npos) << row;
+    EXPECT_EQ(row.find('C'), std::string::npos) << row;
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+}
+
 // A pasted cell the grid cannot take (a grade the list does not hold) is
 // named in a message, never dropped without a word.
 TEST_F(SectionKeys, APastesRefusedCellsAreNamed) {
