@@ -49,6 +49,10 @@ constexpr const char* kNoCompressionText = "no compression";
 constexpr const char* kYieldedInTensionNote = "YIELDED IN TENSION: collapse rating 0";
 // The note of a collapse run whose limits are worked at a pressure inside.
 constexpr const char* kCollapseAtInternalPressureNote = "collapse limits at each depth's internal pressure";
+// The start of the note of a kick worked where no pore table reaches the
+// influx; the status line carries it too, so no kick load is worked so
+// without a word in sight.
+constexpr const char* kKickWithoutPoreNote = "the pore pressure table does not reach the influx at ";
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
@@ -163,6 +167,10 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     m_strCalculationStatus = written ? CalculationStatusText(loadCaseName)
                                      : (loadCaseName.empty() ? std::string("Calculate") : loadCaseName) +
                                            ": no results";
+    if (written)
+        for (const std::string& note : m_resultsNotes)
+            if (note.rfind(kKickWithoutPoreNote, 0) == 0)
+                m_strCalculationStatus += "; " + note;
     return written;
 }
 
@@ -498,8 +506,8 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
     if ((profile == 2 || profile == kGasKickProfile || profile == 12) && !std::isfinite(w.atInflux.porePressure)) {
         const double depth = m_unitFactors[m_nFactorDepth];
         const std::string unit = " " + LengthUnitText(m_doc.m_nLengthUnit);
-        AddResultsNote("the pore pressure table does not reach the influx at " + DepthMessageText(w.influxMd / depth) +
-                       unit + " MD: the kick is worked from the next section's mud weight plus the kick intensity");
+        AddResultsNote(kKickWithoutPoreNote + DepthMessageText(w.influxMd / depth) + unit +
+                       " MD: the kick is worked from the next section's mud weight plus the kick intensity");
     }
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;

@@ -657,6 +657,10 @@ TEST_F(KickWithoutPoreTable, EveryKickLoadWorksFromTheNextMudPlusTheIntensityAnd
             for (const std::string& cell : row)
                 noted = noted || cell.find(note) != std::string::npos;
         EXPECT_TRUE(noted);
+        // The status line under Calculate says it too.
+        const std::string& status = model->m_strCalculationStatus;
+        ASSERT_GE(status.size(), note.size());
+        EXPECT_EQ(status.substr(status.size() - note.size()), note) << status;
         if (std::string(loadCase) == "Displacement to Gas - Burst") {
             constexpr int kColInternal = 13;
             const std::vector<std::string>* top = nullptr;
