@@ -503,11 +503,15 @@ TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAnd
 // 3,478.96 = 0.83380, below 1.0, a failure, shown rounded down as 0.833.
 // Above the shoe the 8.6 ppg mud the string was run in stands outside (the
 // profile's prior-shoe mud, no shoe above), and the string hangs empty,
-// 10.41104 lbf per ft (the evacuation of the case above): at 6,400 ft
-// 19,395 lbf leave 2,892.15 psi against 0.052 x 8.6 x 6,400 = 2,862.08
-// (1.0105, passes); at 6,500 ft 18,354 lbf leave 2,892.63 against 2,906.80,
-// 0.9951, the first failing record (0.99 below 1.00). On the old default,
-// "Above / Below Prior Shoe", the same run read nothing outside and passed.
+// 10.41104 lbf per ft (the evacuation of the case above); the shoe's 100 ft
+// hang with the pore outside and the mud level's 8.6 ppg inside,
+// ((1 - 8.36288 / 65.5) 72.7599 - (1 - 8.6 / 65.5) 60.2011) / 12.55899 =
+// 0.889675 of 43.5 lbf/ft: 3,870.09 lbf. At 6,400 ft 19,486.6 lbf leave
+// 2,892.11 psi against 0.052 x 8.6 x 6,400 = 2,862.08 (1.0105, passes); at
+// 6,500 ft 18,445.5 lbf (Sa 1,468.71, Ypa 79,255.53) leave 2,892.588 against
+// 2,906.80, 0.99511, the first failing record: shown 2892.58, 0.995 and
+// "0.99 below 1.00". On the old default, "Above / Below Prior Shoe", the
+// same run read nothing outside and passed.
 TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefaultProfile) {
     doc = NewCasingTestProject(false);
     OpenProject(2, 8.36288);
@@ -519,6 +523,14 @@ TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefa
     EXPECT_NEAR(CAtof(shoe[kColExternal]), 3478.96, 0.006);
     EXPECT_EQ(shoe[11], "2900.75") << "the typed 200 bar, in the file's psi, rounded down";
     EXPECT_EQ(shoe[kColCalcDf], "0.833");
+    bool firstFailing = false;
+    for (const auto& row : CasingResultRows(doc->m_strCasingLoads))
+        if (row.size() > static_cast<size_t>(kColCalcDf) && row[kColMd] == "6500.00") {
+            firstFailing = true;
+            EXPECT_EQ(row[11], "2892.58");
+            EXPECT_EQ(row[kColCalcDf], "0.995");
+        }
+    EXPECT_TRUE(firstFailing) << "no results row at 6,500 ft";
     EXPECT_EQ(model->m_strCalculationStatus,
               std::string(kEvacuation) + ": first failing record at 6,500 ft MD, pipe design factor 0.99 below 1.00");
 }
