@@ -224,6 +224,41 @@ size_t NumberPrefixLength(std::string_view s) {
     return i;
 }
 
+// The power of ten of a decimal text's first significant digit ("123.4"
+// 2, "0.05" -2, "0.5e3" 2), the exponent saturated far beyond any double's.
+long long DecimalPowerOfFirstDigit(std::string_view number) {
+    size_t i = 0;
+    long long power = 0;
+    bool significant = false;
+    for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+        significant = significant || number[i] != '0';
+        power += significant ? 1 : 0;
+    }
+    power -= 1; // digits before the point: the first is at 10^(count - 1)
+    if (i < number.size() && number[i] == '.')
+        for (++i; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+            if (significant)
+                continue;
+            if (number[i] != '0')
+                significant = true;
+            else
+                --power;
+        }
+    if (!significant)
+        return -1; // only zeros: no magnitude, read as 0
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool minus = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        long long exponent = 0;
+        for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
+        power += minus ? -exponent : exponent;
+    }
+    return power;
+}
+
 double ParsePrefix(std::string_view s, size_t length) {
     std::string_view number = s.substr(0, length);
     bool negative = false;
@@ -234,10 +269,10 @@ double ParsePrefix(std::string_view s, size_t length) {
     double value = 0.0;
     auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone on overflow; strtod gives +-HUGE_VAL or 0.
-        bool tiny = number.find_first_of("eE") != std::string_view::npos &&
-                    number.find('-', number.find_first_of("eE")) != std::string_view::npos;
-        value = tiny ? 0.0 : HUGE_VAL;
+        // from_chars leaves the value alone out of range; strtod gives
+        // +-HUGE_VAL above a double's range and 0 below it, whatever the form
+        // of the text ("0.000...1", "0.000...1e5", "1e-400").
+        value = DecimalPowerOfFirstDigit(number) < 0 ? 0.0 : HUGE_VAL;
     }
     return negative ? -value : value;
 }

@@ -6,6 +6,7 @@
 
 #include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
@@ -48,12 +49,24 @@ constexpr const char* kNoCompressionText = "no compression";
 constexpr const char* kYieldedInTensionNote = "YIELDED IN TENSION: collapse rating 0";
 // The note of a collapse run whose limits are worked at a pressure inside.
 constexpr const char* kCollapseAtInternalPressureNote = "collapse limits at each depth's internal pressure";
+// The start of the note of a kick worked where no pore table reaches the
+// influx; the status line carries it too, so no kick load is worked so
+// without a word in sight.
+constexpr const char* kKickWithoutPoreNote = "the pore pressure table does not reach the influx at ";
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
 std::string ResultText(double value, int decimals) {
     return FormatFixed(std::isfinite(value) ? value : kSurveyNull, decimals);
 }
+
+// A limit the loads must stay under (a rating, a calculated design factor),
+// written rounded down: a design factor of 0.9996 reads 0.999, never 1.000.
+std::string LimitText(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixedDown(value, decimals) : ResultText(value, decimals);
+}
+
+} // namespace
 
 // A depth as a message names it: whole units, with ',' between the groups
 // of three digits (2900 -> "2,900").
@@ -68,8 +81,6 @@ std::string DepthMessageText(double depth) {
     }
     return text;
 }
-
-} // namespace
 
 void CasingProgramModel::SetUnitFactors() {
     const int weightUnit = m_doc.m_nWeightUnit;
@@ -156,6 +167,10 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     m_strCalculationStatus = written ? CalculationStatusText(loadCaseName)
                                      : (loadCaseName.empty() ? std::string("Calculate") : loadCaseName) +
                                            ": no results";
+    if (written)
+        for (const std::string& note : m_resultsNotes)
+            if (note.rfind(kKickWithoutPoreNote, 0) == 0)
+                m_strCalculationStatus += "; " + note;
     return written;
 }
 
@@ -166,6 +181,13 @@ bool CasingProgramModel::CalculateAndWrite(const std::string& loadCaseName) {
             loadCase = static_cast<int>(i);
     if (loadCase < 0 || loadCaseName.empty())
         return false;
+    // A collapse case on a burst-only profile (nothing behind the pipe where
+    // no pore table reaches) would pass a pipe that fails; a burst case on a
+    // collapse-only one likewise. Neither is worked.
+    if (const std::string refusal = ExternalProfileRefusal(loadCase); !refusal.empty()) {
+        ShowMessage(refusal);
+        return false;
+    }
     SetUnitFactors();
     if (m_gridCasingProgram.Row() < 1 || !BuildStringRecords())
         return false;
@@ -479,6 +501,14 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
                                                   DepthMessageText(w.influxTvd / depth) + unit +
                                                   " TVD: the highest formation pressure below the shoe");
     }
+    // Every kick load works the kick alike where the pore table does not
+    // reach the influx, and says so.
+    if ((profile == 2 || profile == kGasKickProfile || profile == 12) && !std::isfinite(w.atInflux.porePressure)) {
+        const double depth = m_unitFactors[m_nFactorDepth];
+        const std::string unit = " " + LengthUnitText(m_doc.m_nLengthUnit);
+        AddResultsNote(kKickWithoutPoreNote + DepthMessageText(w.influxMd / depth) + unit +
+                       " MD: the kick is worked from the next section's mud weight plus the kick intensity");
+    }
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;
     inputs.annularCapacity = capacity;
@@ -529,24 +559,24 @@ bool CasingProgramModel::WriteResultsFile() const {
         // A connection without a rating has no design factor: "not rated".
         const std::string connectionFactor = std::isnan(r.calculatedConnectionDesignFactor)
                                                  ? std::string(kNotRatedText)
-                                                 : ResultText(r.calculatedConnectionDesignFactor, 3);
+                                                 : LimitText(r.calculatedConnectionDesignFactor, 3);
         table.push_back({ResultText(r.md, 2), ResultText(r.tvd, 2), ResultText(r.inclination, 2),
                          ResultText(r.poreEmw, 2), ResultText(r.fracEmw, 2), ResultText(r.porePressure, 2),
                          ResultText(r.fracPressure, 2), ResultText(r.unitWeight, 2), ResultText(r.od, 2),
-                         ResultText(r.id, 2), ResultText(r.pipeBurst, 2), ResultText(r.pipeCollapse, 2),
-                         ResultText(r.pipeTension / 1000.0, 2), ResultText(r.internalPressure, 2),
+                         ResultText(r.id, 2), LimitText(r.pipeBurst, 2), LimitText(r.pipeCollapse, 2),
+                         LimitText(r.pipeTension / 1000.0, 2), ResultText(r.internalPressure, 2),
                          ResultText(r.externalPressure, 2), ResultText(r.intervalWeight / 1000.0, 2),
                          ResultText(r.stringTension / 1000.0, 2), ResultText(r.temperature, 2),
                          ResultText(r.bendingForce / 1000.0, 0), ResultText(r.shockForce / 1000.0, 0),
                          ResultText(r.loadLine, 2), ResultText(r.pipeDesignLine, 2),
-                         ResultText(r.connectionDesignLine, 2), ResultText(r.calculatedPipeDesignFactor, 3),
+                         ResultText(r.connectionDesignLine, 2), LimitText(r.calculatedPipeDesignFactor, 3),
                          connectionFactor, ResultText(r.pipeDesignFactor, 3),
                          ResultText(r.connectionDesignFactor, 3),
-                         r.noYield ? kNoYieldText : ResultText(r.triaxialDesignFactor, 3),
+                         r.noYield ? kNoYieldText : LimitText(r.triaxialDesignFactor, 3),
                          ResultText(r.triaxialRequiredFactor, 3),
                          r.noYield                                ? kNoYieldText
                          : std::isnan(r.compressionDesignFactor) ? kNoCompressionText
-                                                                  : ResultText(r.compressionDesignFactor, 3),
+                                                                  : LimitText(r.compressionDesignFactor, 3),
                          ResultText(r.compressionRequiredFactor, 3)});
         if (service)
             for (const std::string& text :
@@ -593,16 +623,16 @@ std::string CasingProgramModel::CalculationStatusText(const std::string& loadCas
         if (r.yieldedInTension)
             why = "the pipe has yielded in tension";
         else if (r.calculatedPipeDesignFactor < r.pipeDesignFactor)
-            why = "pipe design factor " + FormatFixed(r.calculatedPipeDesignFactor, 2) + " below " +
+            why = "pipe design factor " + FormatFixedDown(r.calculatedPipeDesignFactor, 2) + " below " +
                   FormatFixed(r.pipeDesignFactor, 2);
         else if (connectionRated && r.calculatedConnectionDesignFactor < r.connectionDesignFactor)
-            why = "connection design factor " + FormatFixed(r.calculatedConnectionDesignFactor, 2) + " below " +
+            why = "connection design factor " + FormatFixedDown(r.calculatedConnectionDesignFactor, 2) + " below " +
                   FormatFixed(r.connectionDesignFactor, 2);
         else if (r.triaxialFailed)
-            why = "triaxial design factor " + FormatFixed(r.triaxialDesignFactor, 2) + " below " +
+            why = "triaxial design factor " + FormatFixedDown(r.triaxialDesignFactor, 2) + " below " +
                   FormatFixed(r.triaxialRequiredFactor, 2);
         else if (r.compressionFailed)
-            why = "compression design factor " + FormatFixed(r.compressionDesignFactor, 2) + " below " +
+            why = "compression design factor " + FormatFixedDown(r.compressionDesignFactor, 2) + " below " +
                   FormatFixed(r.compressionRequiredFactor, 2);
         if (!why.empty()) {
             const double depth = m_unitFactors[m_nFactorDepth];
@@ -611,6 +641,15 @@ std::string CasingProgramModel::CalculationStatusText(const std::string& loadCas
                    (connectionUnrated ? "; connection not rated" : "") + unchecked;
         }
     }
+    // A check whose load is nowhere above zero tested nothing: it is no pass.
+    const bool burst = m_strResultsLoadType == "BURST", collapse = m_strResultsLoadType == "COLLAPSE";
+    if ((burst || collapse) && !m_depthRecords.empty() &&
+        std::none_of(m_depthRecords.begin(), m_depthRecords.end(), [burst](const CasingDepthRecord& r) {
+            return (burst ? r.internalPressure - r.externalPressure : r.externalPressure - r.internalPressure) > 0.0;
+        }))
+        return loadCaseName + ": no " + (burst ? "burst" : "collapse") + " load at any depth (the pressure " +
+               (burst ? "inside is nowhere above the pressure outside" : "outside is nowhere above the pressure inside") +
+               "): nothing was checked; see the load data's external profile" + unchecked;
     if (!unchecked.empty())
         return loadCaseName + ": no record fails the checks made" + (connectionUnrated ? " (connection not rated)" : "") +
                unchecked;

@@ -133,6 +133,14 @@ void CasingProgramModel::RelookPropertyRows() {
     ShadeYieldCells();
 }
 
+void CasingProgramModel::ForgetClearedTypedRatings() {
+    GridModel& grid = m_gridCasingProperties;
+    for (int row = std::max(grid.SelectionTop(), 1); row <= grid.SelectionBottom(); ++row)
+        for (int col : {m_nColPipeBurst, m_nColPipeCollapse})
+            if (col >= grid.SelectionLeft() && col <= grid.SelectionRight())
+                MarkTypedRating(row, col, false);
+}
+
 void CasingProgramModel::PasteIntoGrid() {
     GridModel* grid = GetMenuTargetGrid();
     if (!grid)
@@ -185,11 +193,26 @@ void CasingProgramModel::OnKeyPressGrid(int target, int charCode) {
     const bool rowsGrid = target == m_nTargetProgram || target == m_nTargetLithologies || target == m_nTargetProperties;
     if (grid && grid->Row() >= 1) {
         if (charCode == kCasingKeyBackspace) {
-            const int selectedCols = std::abs(grid->Col() - grid->ColSel()) + 1;
-            if (selectedCols != grid->Cols() - 1) {
+            // Whole rows are selected when every data column the grid shows is.
+            int selectedCols = 0, dataCols = 0;
+            for (int c = 1; c < grid->Cols(); ++c) {
+                if (grid->ColHidden(c))
+                    continue;
+                ++dataCols;
+                selectedCols += c >= grid->SelectionLeft() && c <= grid->SelectionRight() ? 1 : 0;
+            }
+            if (selectedCols != dataCols) {
                 GridClearSelection(*grid);
+                if (grid == &m_gridCasingProperties)
+                    ForgetClearedTypedRatings();
                 if (rowsGrid) {
+                    // The casing program is worked again from string 1; the
+                    // string whose grids were cleared stays shown.
+                    const int programRow = m_gridCasingProgram.Row();
+                    const int programCol = m_gridCasingProgram.Col();
                     OnAfterEditCasingProgram(1, 1);
+                    if (grid != &m_gridCasingProgram && programRow >= 1 && programRow < m_gridCasingProgram.Rows())
+                        m_gridCasingProgram.Select(programRow, programCol);
                     OnCurrentStringChange(m_nShownString, m_gridCasingProgram.Row());
                 }
             } else if (rowsGrid) {

@@ -74,19 +74,30 @@ const std::vector<int>& CasingProgramModel::LoadCaseRows(int loadCase) {
 
 #undef CASING_LOAD_OPTIONS
 
-void CasingProgramModel::OnLoadDataBeforeEdit(int row, int /*col*/) {
-    if (IsYesNoLoadRow(row))
-        GridSetColumnListFromVector(m_gridLoadData, {"YES", "NO"}, 1);
-    else if (row == m_nRowExternalProfile)
-        GridSetColumnListFromVector(m_gridLoadData, m_externalProfiles, 1);
-    else if (row == m_nRowServiceProfile)
-        GridSetColumnListFromVector(m_gridLoadData, m_loadCaseNames, 1);
-    else
-        GridSetColumnListFromVector(m_gridLoadData, {}, 1);
+void CasingProgramModel::ShowLoadDataLists() {
+    // Each row of the load data holds its own kind of value, so each list
+    // row carries its own list, offered whenever the row is current (a click
+    // opens it) and shown through on every row at once; a list of the whole
+    // column would read a pressure typed "0" as "YES" and leave a list row
+    // without its list until an edit had begun there.
+    GridModel& grid = m_gridLoadData;
+    GridSetColumnListFromVector(grid, {}, 1);
+    const std::string yesNo = GridIndexedComboList({"YES", "NO"});
+    for (int row : kYesNoLoadRows)
+        grid.SetCellComboList(row, 1, yesNo);
+    grid.SetCellComboList(m_nRowExternalProfile, 1, GridIndexedComboList(m_externalProfiles));
+    grid.SetCellComboList(m_nRowServiceProfile, 1, GridIndexedComboList(m_loadCaseNames));
+}
+
+void CasingProgramModel::OnLoadDataBeforeEdit(int /*row*/, int /*col*/) {
+    // A YES/NO row offers "YES" and "NO", the profile rows their names, any
+    // other row no list.
+    ShowLoadDataLists();
 }
 
 void CasingProgramModel::OnLoadDataSelChange() {
     GridModel& grid = m_gridLoadData;
+    ShowLoadDataLists();
     const int current = grid.Row();
     for (int row : kYesNoLoadRows) {
         std::string text = grid.TextMatrix(row, 1);
@@ -100,9 +111,10 @@ void CasingProgramModel::OnLoadDataSelChange() {
     }
     for (const auto& [row, names] : {std::pair<int, const std::vector<std::string>*>{m_nRowExternalProfile, &m_externalProfiles},
                                      std::pair<int, const std::vector<std::string>*>{m_nRowServiceProfile, &m_loadCaseNames}}) {
-        std::string text = grid.TextMatrix(row, 1);
+        std::string text = row == m_nRowExternalProfile ? CurrentExternalProfileName(grid.TextMatrix(row, 1))
+                                                        : grid.TextMatrix(row, 1);
         if (text.empty() && !names->empty())
-            text = names->front();
+            text = row == m_nRowExternalProfile ? DefaultExternalProfile(ChosenLoadCase()) : names->front();
         for (std::size_t i = 0; i < names->size(); ++i)
             if (text == FormatInt(static_cast<long long>(i)))
                 text = (*names)[i];
@@ -115,6 +127,42 @@ void CasingProgramModel::OnLoadDataSelChange() {
     }
     if (current != m_nRowExternalProfile && current != m_nRowServiceProfile)
         GridAutoSizeColumns(grid);
+}
+
+int CasingProgramModel::ChosenLoadCase() const {
+    if (m_nLoadCaseIndex < 0 || m_nLoadCaseIndex >= static_cast<int>(m_loadCaseList.size()))
+        return -1;
+    const std::string& name = m_loadCaseList[static_cast<size_t>(m_nLoadCaseIndex)];
+    const auto found = std::find(m_loadCaseNames.begin(), m_loadCaseNames.end(), name);
+    return found == m_loadCaseNames.end() ? -1 : static_cast<int>(found - m_loadCaseNames.begin());
+}
+
+std::string CasingProgramModel::DefaultExternalProfile(int loadCase) const {
+    constexpr size_t kFluidGradientsWithPore = 1;
+    const bool collapse = loadCase >= 0 && static_cast<size_t>(loadCase) < m_loadCases.size() &&
+                          m_loadCases[static_cast<size_t>(loadCase)].type == "COLLAPSE";
+    if (m_externalProfiles.size() <= kFluidGradientsWithPore)
+        return std::string();
+    return m_externalProfiles[collapse ? kFluidGradientsWithPore : 0];
+}
+
+std::string CasingProgramModel::ExternalProfileRefusal(int loadCase) const {
+    if (!LoadCaseTakesChosenExternalProfile(loadCase) || static_cast<size_t>(loadCase) >= m_loadCases.size())
+        return std::string();
+    const CasingLoadCase& c = m_loadCases[static_cast<size_t>(loadCase)];
+    const ExternalProfileUse use = ExternalProfileUseOf(ExternalProfileType(m_nRowExternalProfile));
+    const bool collapse = c.type == "COLLAPSE";
+    if (!(collapse && use == ExternalProfileUse::BurstOnly) && !(c.type == "BURST" && use == ExternalProfileUse::CollapseOnly))
+        return std::string();
+    const std::string& text = m_gridLoadData.TextMatrix(m_nRowExternalProfile, 1);
+    const int index = MatchingListIndex(CurrentExternalProfileName(text), m_externalProfiles);
+    const std::string profile = index >= 0 ? m_externalProfiles[static_cast<size_t>(index)] : text;
+    return "\"" + c.name + "\" is not worked on the external profile \"" + profile + "\": that profile is for " +
+           (collapse ? "burst" : "collapse") + " loads only and would put " +
+           (collapse ? "too little pressure behind the pipe for a collapse load"
+                     : "too much pressure behind the pipe for a burst load") +
+           ". Choose another in the load data's \"" + m_gridLoadData.TextMatrix(m_nRowExternalProfile, 0) + "\" row (\"" +
+           DefaultExternalProfile(loadCase) + "\" for " + (collapse ? "collapse" : "burst") + ").";
 }
 
 void CasingProgramModel::SetLoadDataDefault(double value, int row) {

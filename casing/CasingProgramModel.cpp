@@ -309,7 +309,7 @@ void CasingProgramModel::OnInitDialog() {
     m_operations = {"DRILLING", "PRODUCTION CASING", "PRODUCTION TUBING", "ALL"};
     m_nLoadTypeIndex = 0;
     m_nOperationIndex = 0;
-    m_externalProfiles = {"Above / Below Prior Shoe (Brust Only)",
+    m_externalProfiles = {"Above / Below Prior Shoe (Burst Only)",
                           "Fluid Gradients w/Pore Pressure",
                           "Minimum Formation Pressure (Burst Only)",
                           "Mud / Cement Mix Water",
@@ -332,6 +332,7 @@ void CasingProgramModel::OnInitDialog() {
     m_grades = m_doc.m_materialGrades;
     m_nLastGradeIndex = static_cast<int>(m_grades.size()) - 1;
     m_gridCasingProperties.SetCellBackColorAt(1, m_nColYield, kGridReadOnlyColor);
+    m_gridCasingProperties.SetColHidden(m_nColTypedRatings, true);
     GridSetColumnListFromVector(m_gridCasingProgram, {"Casing", "Liner", "Tubing"}, m_nColType);
     std::vector<std::string> gradeNames;
     for (const std::vector<std::string>& grade : m_grades)
@@ -498,6 +499,16 @@ bool CasingEntryHoldsText(const std::string& entry) {
     return entry.find_first_not_of("|$#") != std::string::npos;
 }
 
+// True when a stored properties entry carries the hidden typed-ratings cell
+// of its sections (every entry the window has written since it kept one).
+bool CasingEntryHoldsTypedState(const std::string& entry) {
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, entry, rows);
+    return rows >= 1 && table.size() > 1 &&
+           table[1].size() > static_cast<size_t>(CasingProgramModel::m_nColTypedRatings);
+}
+
 } // namespace
 
 void CasingProgramModel::ShowCurrentString(int stringRow) {
@@ -513,11 +524,13 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         // The pipe-body ratings follow from OD, ID and yield in the units in
         // force, whatever a stored text says; a grade of the list gives its
         // yield in the pressure unit in force.
-        // A burst or collapse figure that is not the API rating of the
-        // stored OD, ID and yield was typed: it stays, unless the grade's
-        // yield in the list has changed since.
-        m_ratedPipeInputs.clear();
+        // A rating the engineer typed stays, unless the grade's yield in the
+        // list has changed since. The section says which it holds; one
+        // stored before it did is read from its figures once.
+        const bool legacy = !CasingEntryHoldsTypedState(m_rowProperties[entry]);
         for (int row = 1; row < m_gridCasingProperties.Rows(); ++row) {
+            if (legacy)
+                InferLegacyTypedRatings(row);
             ComputePipeRatings(row);
             const int grade = CellGradeIndex(row, m_nColPipeGrade);
             if (grade < 0 || grade == m_nLastGradeIndex)
@@ -542,6 +555,7 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         CellTextToGrid(m_gridDesignFactors, m_rowDesignFactors[entry]);
         m_gridDesignFactors.SetRows(m_nDesignFactorRows);
     }
+    ShowLoadDataLists();
 }
 
 std::string CasingProgramModel::ShownStringCaption() const {
@@ -549,8 +563,17 @@ std::string CasingProgramModel::ShownStringCaption() const {
     if (r < 1 || r >= m_gridCasingProgram.Rows())
         return "No casing string shown: choose a row of the casing program";
     const CasingUnitWords w = CasingUnitWordsOf(m_doc);
-    const std::string& od = m_gridCasingProgram.TextMatrix(r, m_nColCsgOD);
-    const std::string& md = m_gridCasingProgram.TextMatrix(r, m_nColMD);
+    // The numbers as an engineer writes them, not the grid's working texts
+    // ("9.625000"): the OD to its last digit that counts (three decimals at
+    // most), the shoe in whole units.
+    std::string od, md;
+    if (!m_gridCasingProgram.TextMatrix(r, m_nColCsgOD).empty()) {
+        od = FormatFixed(GridCellNumber(m_gridCasingProgram, r, m_nColCsgOD), 3);
+        while (od.find('.') != std::string::npos && (od.back() == '0' || od.back() == '.'))
+            od.pop_back();
+    }
+    if (!m_gridCasingProgram.TextMatrix(r, m_nColMD).empty())
+        md = DepthMessageText(GridCellNumber(m_gridCasingProgram, r, m_nColMD));
     return "String " + FormatInt(r) + " (" + (od.empty() ? std::string("no casing OD") : od + " " + w.dia + " casing") +
            ", shoe " + (md.empty() ? std::string("not set") : md + " " + w.len + " MD") +
            "): its sections, load data and design factors";

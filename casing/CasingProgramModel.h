@@ -41,6 +41,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CasingConnectionSelectorModel;
@@ -55,6 +56,10 @@ struct CasingLoadCase {
     std::string type;
     std::string operation;
 };
+
+// A depth as a message names it: whole units, with ',' between the groups
+// of three digits (2900 -> "2,900").
+std::string DepthMessageText(double depth);
 
 class CasingProgramModel {
 public:
@@ -100,6 +105,11 @@ public:
     static constexpr int m_nColConnGrade = 13;
     static constexpr int m_nColConnBurst = 14;
     static constexpr int m_nColConnTension = 15;
+    // Hidden: which of the row's Pipe Burst ("B") and Pipe Collapse ("C")
+    // the engineer typed. It is the section's own state, moved with its row
+    // and stored with its texts, so a rating never has to be guessed from
+    // the digits a cell shows.
+    static constexpr int m_nColTypedRatings = 16;
     // ---- rows of the load-data grid (column 0 labels, column 1 values) ----
     static constexpr int m_nRowTocLead = 1;
     static constexpr int m_nRowLeadSlurryWt = 2;
@@ -313,8 +323,10 @@ public:
     // and the new string's grids are shown, the design factors staying when
     // it has none of its own.
     void OnCurrentStringChange(int oldRow, int newRow);
-    // True (cancel) for a read-only grey cell.
-    bool OnBeforeEditCasingProperties(int row, int col) const;
+    // True (cancel) for a read-only grey cell. Otherwise the row's pipe (OD,
+    // ID, grade and yield) is noted, so that the after-edit knows whether
+    // the edit changed it.
+    bool OnBeforeEditCasingProperties(int row, int col);
     // Before an edit is committed: a row whose Pipe Grade names a grade of
     // the list (other than the last, user-defined one) takes its yield.
     void OnValidateEditCasingProperties(int row, int col);
@@ -343,6 +355,16 @@ public:
     // ID, grade or yield changed), when the API rating replaces it and a
     // message names the figure replaced.
     void ComputePipeRatings(int row, bool inputsChanged = false);
+    // The pipe of a properties row as numbers (OD and ID in the diameter
+    // unit, yield in psi, the grade's index) with the texts they were read
+    // from; noted before an edit, so that the after-edit knows whether the
+    // edit changed the pipe's value, not merely its text.
+    struct PipeOfRow {
+        double od = 0.0, id = 0.0, yieldPsi = 0.0;
+        int grade = -1;
+        std::string odText, idText, yieldText;
+    };
+    PipeOfRow PipeOf(int row) const;
     // The rating cell holds a figure the engineer typed (bold, dark blue).
     bool RatingIsTyped(int row, int col) const;
     // The grade a Pipe Grade or Conn Grade cell of the casing properties
@@ -390,6 +412,9 @@ public:
     // Gives the edited row its drop-down list (YES/NO, the external profiles
     // or the load-case names) or none.
     void OnLoadDataBeforeEdit(int row, int col);
+    // The lists of the load data's list rows, each row its own (the YES/NO
+    // rows "YES", "NO"; the profile rows their names); no list for the column.
+    void ShowLoadDataLists();
     // Turns words into indexes on the current row and back elsewhere.
     void OnLoadDataSelChange();
     // Writes the default into every empty cell of the defaults table.
@@ -410,6 +435,17 @@ public:
     int BothCellsFilled(int row1, int row2) const;
     // The external profile number of the load-data row's text.
     int ExternalProfileType(int row) const;
+    // The load case chosen in the load-case list (its index in m_loadCases);
+    // -1 when none.
+    int ChosenLoadCase() const;
+    // The external profile an empty profile cell takes: "Fluid Gradients
+    // w/Pore Pressure" for a collapse case, which needs pressure behind the
+    // pipe; the list's first for any other.
+    std::string DefaultExternalProfile(int loadCase) const;
+    // Why the load case cannot be worked on the external profile the load
+    // data name (a burst-only profile for a collapse case, a collapse-only
+    // one for a burst case), in words naming both; empty when it can.
+    std::string ExternalProfileRefusal(int loadCase) const;
     // The profiles of the load case; sets m_dEndForce and m_dTestPressure.
     LoadCaseProfiles ProfilesForLoadCase(int loadCase);
     // The external pressures of every depth record for the profile.
@@ -488,7 +524,7 @@ public:
     // ---- the grids, in the units of the project ----
     GridModel m_gridCasingProgram{2, 16};
     GridModel m_gridKickTolerance{2, 7};
-    GridModel m_gridCasingProperties{2, 16};
+    GridModel m_gridCasingProperties{2, 17};
     GridModel m_gridDesignFactors{m_nDesignFactorRows, 3};
     GridModel m_gridLithologies{2, 4};
     GridModel m_gridLoadData{m_nLoadDataRows, 2};
@@ -584,13 +620,22 @@ private:
     void FinishPropertiesEdit(int row, int col);
     // After rows of the casing properties were inserted or deleted.
     void RelookPropertyRows();
+    // Rating cells emptied by Backspace hold no typed figure any more.
+    void ForgetClearedTypedRatings();
     void MarkTypedRating(int row, int col, bool typed);
-    // The OD, ID, grade and yield texts of a properties row, and those each
-    // row's ratings were last worked for (by grid row), so that an
-    // after-edit knows whether the pipe changed.
-    std::array<std::string, 4> PipeInputTexts(int row) const;
-    bool PipeInputsChangedByEdit(int row, int col) const;
-    std::vector<std::optional<std::array<std::string, 4>>> m_ratedPipeInputs;
+    // The pipe noted before an edit, so that the after-edit knows whether
+    // the edit changed the pipe's value, not merely its text.
+    bool PipeChangedByEdit(int row, int col) const;
+    std::optional<std::pair<int, PipeOfRow>> m_pipeBeforeEdit;
+    // The API burst and collapse ratings of a row's pipe in the pressure
+    // unit; NaN while its OD, ID or yield is unknown.
+    std::pair<double, double> ApiPipeRatings(int row) const;
+    // A burst or collapse figure typed (or pasted) into a rating cell: the
+    // engineer's unless it is the API rating to the digits it shows, or empty.
+    void TakeTypedRating(int row, int col);
+    // A section stored before the typed state was kept with it: the state is
+    // read once from its figures, as they were then told apart.
+    void InferLegacyTypedRatings(int row);
     // A pore or fracture value the tables do not give becomes the missing
     // EMW above (pressure likewise).
     void MarkMissing(PoreFracturePressures& at) const;

@@ -6,6 +6,7 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/NumberText.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
@@ -43,8 +44,10 @@ int PropertiesGradeIndex(const std::string& text, const std::vector<std::vector<
     return index >= 0 && index < static_cast<int>(grades.size()) ? index : -1;
 }
 
-// "%.0f"; a value that is no finite number leaves the cell empty.
-std::string PropertiesRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : ""; }
+// A rating is a limit the loads must stay under: shown whole, rounded down
+// (327.78 bar shows 327, never 328); a value that is no finite number leaves
+// the cell empty.
+std::string PropertiesRatingText(double value) { return std::isfinite(value) ? FormatFixedDown(value, 0) : ""; }
 
 // Half a step of the last digit a number text shows: 0.5 for "3810", 0.005
 // for "262.69".
@@ -82,6 +85,31 @@ bool PropertiesShowsApiFigure(double number, const std::string& text, double api
 // pipe's API rating (a derated or worn pipe): bold, in dark blue.
 constexpr std::uint32_t kTypedRatingColor = 0xA00000;
 
+// The letter the hidden state column holds for a typed rating column.
+char PropertiesTypedLetter(int col) { return col == CasingProgramModel::m_nColPipeBurst ? 'B' : 'C'; }
+
+// Two numbers of a pipe cell are the same value when they differ by no more
+// than a millionth, or than the rounding of the texts they were read from
+// (a yield written again after a unit change, "5515.8" bar read back as
+// 79,999.92 psi, is the 80,000 psi of the grade, not a new pipe).
+bool PropertiesSameValue(double a, double b, const std::string& textA, const std::string& textB) {
+    const double rounding = std::min(PropertiesHalfStep(textA), PropertiesHalfStep(textB));
+    return std::fabs(a - b) <= std::max(1e-6 * std::max(std::fabs(a), std::fabs(b)), rounding);
+}
+
+// The engine set up for a section's pipe in the project's units, unloaded.
+void PropertiesSetUpDesign(CCasing_Design& design, const ProjectDocument& doc,
+                           const CasingProgramModel::PipeOfRow& pipe) {
+    // Torsion in ft lbf under "ftlbs", N m under "Nm".
+    design.m_nTorqueUnit = doc.m_nTorqueUnit == 2 ? 2 : 1;
+    design.SetUnits(doc.m_nLengthUnit, doc.m_nPressureUnit, doc.m_nTemperatureUnit, doc.m_nDiameterUnit,
+                    doc.m_nWeightUnit);
+    design.m_dOuterDiameter = pipe.od;
+    design.m_dInnerDiameter = pipe.id;
+    design.m_dYieldStrength = pipe.yieldPsi;
+    design.m_dAxialLoad = 0.0;
+}
+
 } // namespace
 
 void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
@@ -110,7 +138,6 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
     }
     for (int col : {m_nColPipeBurst, m_nColPipeCollapse})
         MarkTypedRating(1, col, false);
-    m_ratedPipeInputs.clear();
     for (int row = 1; row < m_gridLoadData.Rows(); ++row)
         m_gridLoadData.SetTextMatrix(row, 1, "");
     WriteDefaultDesignFactors();
@@ -129,8 +156,13 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
     m_nShownString = newRow;
 }
 
-bool CasingProgramModel::OnBeforeEditCasingProperties(int row, int col) const {
-    return m_gridCasingProperties.CellBackColorAt(row, col) == kGridReadOnlyColor;
+bool CasingProgramModel::OnBeforeEditCasingProperties(int row, int col) {
+    m_pipeBeforeEdit.reset();
+    if (m_gridCasingProperties.CellBackColorAt(row, col) == kGridReadOnlyColor)
+        return true;
+    if (row >= 1 && row < m_gridCasingProperties.Rows())
+        m_pipeBeforeEdit.emplace(row, PipeOf(row));
+    return false;
 }
 
 void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
@@ -143,29 +175,74 @@ void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
     grid.Select(row, col);
 }
 
-std::array<std::string, 4> CasingProgramModel::PipeInputTexts(int row) const {
+CasingProgramModel::PipeOfRow CasingProgramModel::PipeOf(int row) const {
     const GridModel& grid = m_gridCasingProperties;
-    return {grid.TextMatrix(row, m_nColPropOD), grid.TextMatrix(row, m_nColPropID),
-            grid.TextMatrix(row, m_nColPipeGrade), grid.TextMatrix(row, m_nColYield)};
+    PipeOfRow pipe;
+    pipe.od = GridCellNumber(grid, row, m_nColPropOD);
+    pipe.id = GridCellNumber(grid, row, m_nColPropID);
+    pipe.grade = CellGradeIndex(row, m_nColPipeGrade);
+    const double psiPerUnit = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
+    const double* keptYield = grid.ValueMatrix(row, m_nColYield);
+    pipe.yieldPsi =
+        keptYield ? *keptYield * psiPerUnit : StrengthInPsi(grid.TextMatrix(row, m_nColYield), psiPerUnit);
+    pipe.odText = grid.TextMatrix(row, m_nColPropOD);
+    pipe.idText = grid.TextMatrix(row, m_nColPropID);
+    pipe.yieldText = grid.TextMatrix(row, m_nColYield);
+    return pipe;
 }
 
-bool CasingProgramModel::PipeInputsChangedByEdit(int row, int col) const {
-    // The ratings remember the pipe they were worked for; without that, an
-    // edit of one of its inputs counts as a change.
-    const size_t at = static_cast<size_t>(row);
-    if (row >= 0 && at < m_ratedPipeInputs.size() && m_ratedPipeInputs[at])
-        return PipeInputTexts(row) != *m_ratedPipeInputs[at];
-    return col == m_nColPropOD || col == m_nColPropID || col == m_nColPipeGrade || col == m_nColYield;
+bool CasingProgramModel::PipeChangedByEdit(int row, int col) const {
+    // Without a note of the pipe before the edit (a caller that edits the
+    // grid without the window's before-edit), an edit of one of its cells
+    // counts as a change.
+    if (!m_pipeBeforeEdit || m_pipeBeforeEdit->first != row)
+        return col == m_nColPropOD || col == m_nColPropID || col == m_nColPipeGrade || col == m_nColYield;
+    const PipeOfRow& before = m_pipeBeforeEdit->second;
+    const PipeOfRow now = PipeOf(row);
+    const double psiPerUnit = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
+    return now.grade != before.grade || !PropertiesSameValue(now.od, before.od, now.odText, before.odText) ||
+           !PropertiesSameValue(now.id, before.id, now.idText, before.idText) ||
+           !PropertiesSameValue(now.yieldPsi / psiPerUnit, before.yieldPsi / psiPerUnit, now.yieldText,
+                                before.yieldText);
 }
 
 bool CasingProgramModel::RatingIsTyped(int row, int col) const {
-    return row >= 1 && row < m_gridCasingProperties.Rows() && m_gridCasingProperties.CellFontBoldAt(row, col);
+    return row >= 1 && row < m_gridCasingProperties.Rows() &&
+           (col == m_nColPipeBurst || col == m_nColPipeCollapse) &&
+           m_gridCasingProperties.TextMatrix(row, m_nColTypedRatings).find(PropertiesTypedLetter(col)) !=
+               std::string::npos;
 }
 
 void CasingProgramModel::MarkTypedRating(int row, int col, bool typed) {
     GridModel& grid = m_gridCasingProperties;
+    if (row < 1 || row >= grid.Rows())
+        return;
+    const bool burst = col == m_nColPipeBurst ? typed : RatingIsTyped(row, m_nColPipeBurst);
+    const bool collapse = col == m_nColPipeCollapse ? typed : RatingIsTyped(row, m_nColPipeCollapse);
+    grid.SetTextMatrix(row, m_nColTypedRatings, std::string(burst ? "B" : "") + (collapse ? "C" : ""));
     grid.SetCellFontBoldAt(row, col, typed);
     grid.SetCellForeColorAt(row, col, typed ? kTypedRatingColor : kGridDefaultColor);
+}
+
+std::pair<double, double> CasingProgramModel::ApiPipeRatings(int row) const {
+    const PipeOfRow pipe = PipeOf(row);
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    if (!(pipe.od > 0.0 && pipe.id > 0.0 && pipe.yieldPsi > 0.0))
+        return {none, none};
+    CCasing_Design design;
+    PropertiesSetUpDesign(design, m_doc, pipe);
+    return {design.BurstRating(), design.CollapseRating()};
+}
+
+void CasingProgramModel::TakeTypedRating(int row, int col) {
+    const auto [burst, collapse] = ApiPipeRatings(row);
+    MarkTypedRating(row, col, CellHoldsTypedRating(row, col, col == m_nColPipeBurst ? burst : collapse));
+}
+
+void CasingProgramModel::InferLegacyTypedRatings(int row) {
+    const auto [burst, collapse] = ApiPipeRatings(row);
+    MarkTypedRating(row, m_nColPipeBurst, CellHoldsTypedRating(row, m_nColPipeBurst, burst));
+    MarkTypedRating(row, m_nColPipeCollapse, CellHoldsTypedRating(row, m_nColPipeCollapse, collapse));
 }
 
 bool CasingProgramModel::CellHoldsTypedRating(int row, int col, double api) const {
@@ -242,6 +319,7 @@ void CasingProgramModel::FinishPropertiesEdit(int row, int col) {
     std::vector<int> mask(static_cast<size_t>(grid.Cols()), 0);
     mask[0] = 1;
     mask[1] = 1;
+    mask[static_cast<size_t>(m_nColTypedRatings)] = 1;
     grid.Select(row, col);
     GridKeepBlankRowMasked(grid, mask, kPropertiesMaxRows);
     GridRenumberRows(grid);
@@ -253,7 +331,12 @@ void CasingProgramModel::FinishPropertiesEdit(int row, int col) {
 
 void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     CompletePropertiesCell(row, col);
-    ComputePipeRatings(row, PipeInputsChangedByEdit(row, col));
+    // A rating typed over the API one is the engineer's from now on; one
+    // typed as the API figure, or emptied, is the API rating again.
+    if (col == m_nColPipeBurst || col == m_nColPipeCollapse)
+        TakeTypedRating(row, col);
+    ComputePipeRatings(row, PipeChangedByEdit(row, col));
+    m_pipeBeforeEdit.reset();
     FinishPropertiesEdit(row, col);
 }
 
@@ -272,10 +355,25 @@ void CasingProgramModel::PastePropertyRows() {
     // A pasted section brings its yield with its grade: the Yield cell takes
     // it whatever its shade, and the grade's yield replaces it below unless
     // the grade is the user-defined one.
-    options.rule = [&grid](int r, int c, std::string& text, bool readOnly) {
+    // The pipe of every row before the paste, so that a row whose OD, ID,
+    // grade or yield the paste leaves at its value keeps its typed ratings.
+    std::vector<PipeOfRow> before;
+    for (int r = 0; r < grid.Rows(); ++r)
+        before.push_back(r >= 1 ? PipeOf(r) : PipeOfRow());
+    std::vector<std::pair<int, int>> pastedRatings;
+    options.rule = [&grid, &pastedRatings](int r, int c, std::string& text, bool readOnly) {
         if (c == m_nColYield)
             return std::string();
-        return GridPasteStandardRule(grid, r, c, text, readOnly);
+        // The typed state is the section's own: a copied one is not taken
+        // (the pasted figures say what was typed), and the cell stays.
+        if (c == m_nColTypedRatings) {
+            text = grid.TextMatrix(r, c);
+            return std::string();
+        }
+        std::string refused = GridPasteStandardRule(grid, r, c, text, readOnly);
+        if (refused.empty() && (c == m_nColPipeBurst || c == m_nColPipeCollapse))
+            pastedRatings.emplace_back(r, c);
+        return refused;
     };
     const GridPasteReport report = GridPasteTable(grid, options);
     if (report.pasted) {
@@ -291,9 +389,19 @@ void CasingProgramModel::PastePropertyRows() {
                 if (c != m_nColPipeGrade && c != m_nColPropOD && c != m_nColPropID && c != m_nColPropMD &&
                     !grid.TextMatrix(r, c).empty())
                     CompletePropertiesCell(r, c);
-            for (int c : {m_nColPipeBurst, m_nColPipeCollapse})
-                MarkTypedRating(r, c, false);
-            ComputePipeRatings(r);
+            // A pasted rating is taken as a typed one; a pasted pipe of
+            // another value is rated afresh, as a typed one would be.
+            for (const auto& [pr, pc] : pastedRatings)
+                if (pr == r)
+                    TakeTypedRating(r, pc);
+            const size_t at = static_cast<size_t>(r);
+            m_pipeBeforeEdit.reset();
+            if (at < before.size())
+                m_pipeBeforeEdit.emplace(r, before[at]);
+            const bool pipeChanged = PipeChangedByEdit(r, m_nColPropOD);
+            m_pipeBeforeEdit.reset();
+            ComputePipeRatings(r, pipeChanged && !std::any_of(pastedRatings.begin(), pastedRatings.end(),
+                                                               [r](const auto& cell) { return cell.first == r; }));
         }
         FinishPropertiesEdit(std::max(report.top, 1), std::max(report.left, 1));
     }
@@ -322,36 +430,20 @@ void CasingProgramModel::ShowGradeYield(int row, int grade) {
 
 void CasingProgramModel::ComputePipeRatings(int row, bool inputsChanged) {
     GridModel& grid = m_gridCasingProperties;
-    if (row < 0)
+    if (row < 1 || row >= grid.Rows())
         return;
-    if (m_ratedPipeInputs.size() <= static_cast<size_t>(row))
-        m_ratedPipeInputs.resize(static_cast<size_t>(row) + 1);
-    m_ratedPipeInputs[static_cast<size_t>(row)] = PipeInputTexts(row);
-    const double od = GridCellNumber(grid, row, m_nColPropOD);
-    const double id = GridCellNumber(grid, row, m_nColPropID);
     // The Yield column is in the pressure unit; the engine takes psi. A
     // grade's yield is worked as the list gives it, not as shown.
-    const double psiPerUnit = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
-    const double* keptYield = grid.ValueMatrix(row, m_nColYield);
-    const double yield =
-        keptYield ? *keptYield * psiPerUnit : StrengthInPsi(grid.TextMatrix(row, m_nColYield), psiPerUnit);
+    const PipeOfRow pipe = PipeOf(row);
+    const double od = pipe.od, id = pipe.id, yield = pipe.yieldPsi;
     if (!(od > 0.0 && id > 0.0 && yield > 0.0)) {
-        // No API figure to tell a typed one from: a rating in the cell is
-        // the engineer's until the pipe is known.
-        if (!inputsChanged)
-            for (int col : {m_nColPipeBurst, m_nColPipeCollapse})
-                MarkTypedRating(row, col, CellHoldsTypedRating(row, col, std::numeric_limits<double>::quiet_NaN()));
+        // No API rating yet: a typed one stays the engineer's, in its look.
+        for (int col : {m_nColPipeBurst, m_nColPipeCollapse})
+            MarkTypedRating(row, col, RatingIsTyped(row, col));
         return;
     }
     CCasing_Design design;
-    // Torsion in ft lbf under "ftlbs", N m under "Nm".
-    design.m_nTorqueUnit = m_doc.m_nTorqueUnit == 2 ? 2 : 1;
-    design.SetUnits(m_doc.m_nLengthUnit, m_doc.m_nPressureUnit, m_doc.m_nTemperatureUnit, m_doc.m_nDiameterUnit,
-                    m_doc.m_nWeightUnit);
-    design.m_dOuterDiameter = od;
-    design.m_dInnerDiameter = id;
-    design.m_dYieldStrength = yield;
-    design.m_dAxialLoad = 0.0;
+    PropertiesSetUpDesign(design, m_doc, pipe);
     const double f = design.m_dDiameterFactor;
     // The body's yield load in lbf, written under the force caption.
     const double tension = kPropertiesPi / 4.0 * ((f * od) * (f * od) - (f * id) * (f * id)) * yield;
@@ -375,7 +467,7 @@ void CasingProgramModel::ComputePipeRatings(int row, bool inputsChanged) {
     const std::pair<int, double> ratings[] = {{m_nColPipeBurst, design.BurstRating()},
                                               {m_nColPipeCollapse, design.CollapseRating()}};
     for (const auto& [col, api] : ratings) {
-        const bool typed = !inputsChanged && CellHoldsTypedRating(row, col, api);
+        const bool typed = !inputsChanged && RatingIsTyped(row, col);
         // A typed figure that is the new pipe's API rating loses nothing.
         if (inputsChanged && RatingIsTyped(row, col) && CellHoldsTypedRating(row, col, api))
             replaced += std::string(replaced.empty() ? "" : "; ") + "the typed " +
@@ -412,6 +504,13 @@ std::string CasingProgramModel::KickVolumeMessage() const {
 }
 
 bool CasingProgramModel::OnValidateEditLoadData(int row, int col) {
+    // A profile the chosen load case cannot be worked on is refused at once.
+    if (row == m_nRowExternalProfile && col == 1) {
+        const std::string refusal = ExternalProfileRefusal(ChosenLoadCase());
+        if (!refusal.empty())
+            ShowMessage(refusal);
+        return !refusal.empty();
+    }
     // A kick of no volume, or of a negative one, sizes no gas column: its
     // load would fall below the formation pressure that drives the kick.
     if (row != m_nRowKickVolume || col != 1)
@@ -434,6 +533,8 @@ void CasingProgramModel::OnLoadCaseChange(int comboIndex) {
     m_nLoadCaseIndex = comboIndex;
     FilterLoadDataRows(comboIndex);
     FillLoadDataDefaults();
+    if (m_gridLoadData.TextMatrix(m_nRowExternalProfile, 1).empty())
+        m_gridLoadData.SetTextMatrix(m_nRowExternalProfile, 1, DefaultExternalProfile(ChosenLoadCase()));
 }
 
 void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentCatalog&)>& runWindow) {

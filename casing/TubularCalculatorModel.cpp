@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SafeRounding.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
 #include "casing/GradeStrengthText.h"
@@ -22,6 +23,12 @@ constexpr ChartColour kCalculatorApiWindowColour = 0xFF0000FFu;
 // OD) shows "-" rather than "nan" or "inf".
 std::string CalculatorText(double value, int decimals) {
     return std::isfinite(value) ? FormatFixed(value, decimals) : "-";
+}
+
+// A rating, a limit the loads must stay under: rounded down (327.78 bar
+// shows 327, a yield load of 492.51 t shows 492).
+std::string CalculatorRatingText(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixedDown(value, decimals) : "-";
 }
 
 // The engine set up for the tube as the calculator shows it. The torsional
@@ -218,15 +225,15 @@ void TubularCalculatorModel::Recalculate() {
 
     // The body's yield load in lbf, shown under the force caption.
     const double tensile = kCalculatorPi / 4.0 * (wornOd * wornOd - wornId * wornId) * yield;
-    m_strTensileStrength = CalculatorText(tensile / Units::PoundsPerForceCaption(m_nWeightUnit), 0);
-    m_strTorsionalStrength = CalculatorText(design.TorsionalYield(), 0);
-    m_strBurstPressure = CalculatorText(design.BurstRating(), 0);
-    m_strCollapsePressure = CalculatorText(design.CollapseRating(), 0);
+    m_strTensileStrength = CalculatorRatingText(tensile / Units::PoundsPerForceCaption(m_nWeightUnit), 0);
+    m_strTorsionalStrength = CalculatorRatingText(design.TorsionalYield(), 0);
+    m_strBurstPressure = CalculatorRatingText(design.BurstRating(), 0);
+    m_strCollapsePressure = CalculatorRatingText(design.CollapseRating(), 0);
     m_strCollapseMode = design.m_strCollapseRegime;
-    m_strPlasticCollapse = CalculatorText(design.PlasticCollapse(), 0);
-    m_strElasticCollapse = CalculatorText(design.ElasticCollapse(), 0);
-    m_strTransitionCollapse = CalculatorText(design.TransitionCollapse(), 0);
-    m_strYieldCollapse = CalculatorText(design.YieldCollapse(), 0);
+    m_strPlasticCollapse = CalculatorRatingText(design.PlasticCollapse(), 0);
+    m_strElasticCollapse = CalculatorRatingText(design.ElasticCollapse(), 0);
+    m_strTransitionCollapse = CalculatorRatingText(design.TransitionCollapse(), 0);
+    m_strYieldCollapse = CalculatorRatingText(design.YieldCollapse(), 0);
     DrawStrengthChart();
 }
 

@@ -45,6 +45,30 @@ LoadCaseProfiles ProfilesForLoadCase(int loadCase, const LoadProfileWork& work) 
     return profiles;
 }
 
+bool LoadCaseTakesChosenExternalProfile(int loadCase) {
+    return loadCase >= 0 && loadCase < static_cast<int>(kLoadCaseRows.size()) &&
+           kLoadCaseRows[static_cast<size_t>(loadCase)].externalProfile == kChosenProfile;
+}
+
+ExternalProfileUse ExternalProfileUseOf(int profile) {
+    switch (profile) {
+    case 2: // above / below the prior shoe
+    case 4: // minimum formation pressure
+    case 7: // pore pressure with the sea-water gradient
+        return ExternalProfileUse::BurstOnly;
+    case 1: // mud over cement slurry
+    case 9: // fracture at the prior shoe with gas above
+    case 10: // hydrostatic isolation depth
+        return ExternalProfileUse::CollapseOnly;
+    default:
+        return ExternalProfileUse::Any;
+    }
+}
+
+std::string CurrentExternalProfileName(const std::string& text) {
+    return text == "Above / Below Prior Shoe (Brust Only)" ? "Above / Below Prior Shoe (Burst Only)" : text;
+}
+
 int MatchingListIndex(const std::string& text, const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i)
         if (text == names[i] || text == std::to_string(i))
@@ -54,7 +78,7 @@ int MatchingListIndex(const std::string& text, const std::vector<std::string>& n
 
 int ExternalProfileType(const std::string& text, const std::vector<std::string>& profileNames) {
     constexpr std::array<int, 10> kProfileOfListIndex = {2, 3, 4, 5, 6, 7, 8, 9, 1, 10};
-    const int index = MatchingListIndex(text, profileNames);
+    const int index = MatchingListIndex(CurrentExternalProfileName(text), profileNames);
     if (index < 0 || index >= static_cast<int>(kProfileOfListIndex.size()))
         return 3;
     return kProfileOfListIndex[static_cast<size_t>(index)];

@@ -28,5 +28,20 @@ LoadCaseProfiles ProfilesForLoadCase(int loadCase, const LoadProfileWork& work);
 // gives 3.
 int ExternalProfileType(const std::string& text, const std::vector<std::string>& profileNames);
 
+// True when the load case works on the external profile the engineer
+// chooses in the load data (the others fix their own).
+bool LoadCaseTakesChosenExternalProfile(int loadCase);
+
+// The loads an external profile is made for. A burst-only profile puts the
+// least pressure behind the pipe that burst may count on (nothing, where no
+// pore table reaches); worked for collapse it would leave the pipe without
+// its load. A collapse-only one puts the most, which would hide a burst load.
+enum class ExternalProfileUse { Any, BurstOnly, CollapseOnly };
+ExternalProfileUse ExternalProfileUseOf(int profile);
+
+// The name of the external profile list the text names, an older file's
+// spelling ("Above / Below Prior Shoe (Brust Only)") read as today's.
+std::string CurrentExternalProfileName(const std::string& text);
+
 // The index of the first name (or index text) the text matches; -1 when none.
 int MatchingListIndex(const std::string& text, const std::vector<std::string>& names);

@@ -67,11 +67,13 @@ private:
     // hang a column too light wherever the mud and the intensity press with
     // more (12.5 ppg mud and 0.5 ppg over a 12.6 ppg pore at 12,000 ft:
     // 0.052 x 13.0 x 12,000 = 8,112 psi, not the pore's 7,862.4).
-    // Where the pore table gives nothing at the influx the formation is not
-    // known, and neither is the column: no number, which the run names.
+    // Where the pore table gives nothing at the influx, every kick load (the
+    // gas kick, the displacement to gas, the gas over mud) takes the kick as
+    // the kick intensity defines it: the next section's mud plus the
+    // intensity (with the open hole's known underbalance above it); the run
+    // names the table that does not reach.
     double InfluxFormationPressure() const {
-        const double pore = m_w.atInflux.porePressure;
-        return std::isfinite(pore) ? KickFormationPressureAt(m_w, m_w.influxTvd, pore) : pore;
+        return KickFormationPressureAt(m_w, m_w.influxTvd, m_w.atInflux.porePressure);
     }
     void CementDisplacement(std::vector<CasingDepthRecord>& records) const;
     double GasColumn(double pressure, double fromTvd, double fromTemperature, double toTvd,

@@ -100,12 +100,17 @@ void GridSetColumnList(int itemCount, GridModel& grid, const std::vector<std::st
     grid.SetColComboList(col, list);
 }
 
-void GridSetColumnListFromVector(GridModel& grid, const std::vector<std::string>& items, int col)
+std::string GridIndexedComboList(const std::vector<std::string>& items)
 {
     std::string list;
     for (size_t i = 0; i < items.size(); ++i)
         list += "|#" + FormatInt(static_cast<long long>(i)) + ";" + items[i];
-    grid.SetColComboList(col, list);
+    return list;
+}
+
+void GridSetColumnListFromVector(GridModel& grid, const std::vector<std::string>& items, int col)
+{
+    grid.SetColComboList(col, GridIndexedComboList(items));
 }
 
 std::string FormatGridNumber(double value, const std::string& decimals)

@@ -37,6 +37,9 @@ void GridSkipReadOnlyCellsOnKey(const int* keyCode, GridModel& grid);
 void GridSetColumnList(int itemCount, GridModel& grid, const std::vector<std::string>& items, int col);
 // The same from a list whose first element is item 0.
 void GridSetColumnListFromVector(GridModel& grid, const std::vector<std::string>& items, int col);
+// The list text of items numbered from 0, "|#0;first|#1;second...", as a
+// column's or a cell's list takes it.
+std::string GridIndexedComboList(const std::vector<std::string>& items);
 
 // `value` written with `decimals` places ("2" -> "%.2f"); the text "0" writes
 // the whole part, truncated toward zero ("%d").

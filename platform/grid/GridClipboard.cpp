@@ -54,11 +54,11 @@ std::string ClipboardHeading(const GridModel& grid, const GridPasteLeftOut& cell
 
 } // namespace
 
-std::string GridPasteStandardRule(const GridModel& grid, int, int col, std::string& text, bool readOnly)
+std::string GridPasteStandardRule(const GridModel& grid, int row, int col, std::string& text, bool readOnly)
 {
     if (readOnly)
         return "read-only there";
-    const std::string& list = grid.ColComboList(col);
+    const std::string& list = grid.CellComboList(row, col);
     if (text.empty() || list.empty() || IsGridCellButtonList(list))
         return std::string();
     const std::vector<GridComboItem> items = ParseGridComboList(list);

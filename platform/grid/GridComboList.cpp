@@ -112,7 +112,7 @@ std::string GridListEntryRefusal(const GridModel& grid, int row, int col, const 
         grid.FixedCols() > 0 && row < grid.Rows() ? TrimBlanks(grid.TextMatrix(row, 0)) : std::string();
     const bool numberOnly = label.find_first_not_of("0123456789") == std::string::npos;
     cell += numberOnly ? ", row " + std::to_string(row) : ", " + label;
-    const std::string kept = GridComboDisplayText(grid.ColComboList(col), grid.TextMatrix(row, col));
+    const std::string kept = GridComboDisplayText(grid.CellComboList(row, col), grid.TextMatrix(row, col));
     return "Error: " + cell + ": \"" + TrimBlanks(typed) + "\" is not an item of the list; the cell keeps " +
            (kept.empty() ? std::string("nothing") : "\"" + kept + "\"");
 }

@@ -376,6 +376,21 @@ void GridModel::SetColComboList(int col, std::string list)
     Notify(GridChange::Cells);
 }
 
+const std::string& GridModel::CellComboList(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell && !cell->comboList.empty() ? cell->comboList : ColComboList(col);
+}
+
+void GridModel::SetCellComboList(int row, int col, std::string list)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->comboList == list)
+        return;
+    cell->comboList = std::move(list);
+    Notify(GridChange::Cells);
+}
+
 GridCellType GridModel::ColCellType(int col) const
 {
     if (col < 0 || col >= Cols())
@@ -416,13 +431,19 @@ void GridModel::SetRedraw(bool redraw)
 
 std::string GridModel::Clip() const
 {
+    // What the grid shows: a hidden column (a page's own state kept beside
+    // the cells) stays out of the copy.
     std::string text;
     for (int r = SelectionTop(); r <= SelectionBottom() && r < Rows(); ++r) {
         if (r > SelectionTop())
             text += '\r';
+        bool first = true;
         for (int c = SelectionLeft(); c <= SelectionRight() && c < Cols(); ++c) {
-            if (c > SelectionLeft())
+            if (ColHidden(c))
+                continue;
+            if (!first)
                 text += '\t';
+            first = false;
             text += TextMatrix(r, c);
         }
     }

@@ -82,6 +82,10 @@ struct GridCell {
     std::uint32_t foreColor = kGridDefaultColor;
     int alignment = kGridAlignGeneral;
     bool bold = false;
+    // A drop-down list of this cell alone, in the form of a column's (empty:
+    // the column's list holds): a grid whose rows hold different kinds of
+    // value (a parameter a row) gives each row its own list.
+    std::string comboList;
 };
 
 struct GridColumn {
@@ -246,6 +250,11 @@ public:
     // "A|B" (shows and stores the texts), "..." (a cell button), "" (plain text).
     const std::string& ColComboList(int col) const;
     void SetColComboList(int col, std::string list);
+    // The list a cell offers and shows its value through: its own where it
+    // has one, else its column's. A cell's own list stays with the cell's
+    // place, as its look does.
+    const std::string& CellComboList(int row, int col) const;
+    void SetCellComboList(int row, int col, std::string list);
     GridCellType ColCellType(int col) const;
     void SetColCellType(int col, GridCellType type);
 

@@ -104,7 +104,7 @@ OneKick WorkOneKick(double mud, const char* tdMd, const std::string& poreTable, 
     loads.SetTextMatrix(CasingProgramModel::m_nRowKickIntensity, 1, "0.5");
     loads.SetTextMatrix(CasingProgramModel::m_nRowGasGradient, 1, "0.11");
     loads.SetTextMatrix(CasingProgramModel::m_nRowRunningSpeed, 1, "0");
-    loads.SetTextMatrix(CasingProgramModel::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+    loads.SetTextMatrix(CasingProgramModel::m_nRowExternalProfile, 1, "Mud / Cement Mix Water");
     loads.SetTextMatrix(CasingProgramModel::m_nRowInfluxDepth, 1, "");
     EXPECT_TRUE(program.OnCalculate("Gas Kick Profile - Burst"));
     const LoadProfileWork& w = program.m_profileWork;

@@ -183,3 +183,35 @@ TEST(LocaleFreeNumbers, CAtofReadsPlainDecimalsAsTheLibraryDoes) {
     EXPECT_TRUE(SameBits(CAtof("9007199254740993"), 9007199254740992.0));
     EXPECT_TRUE(SameBits(CAtof(" 1.5e2x"), 150.0));
 }
+
+TEST(LocaleFreeNumbers, ANumberBeyondADoublesRangeReadsAsTheCLibraryReadsIt) {
+    // Below the smallest subnormal (4.9e-324) the C library reads 0, above
+    // the largest double (1.8e308) infinity, whatever the text's form: a
+    // long decimal, one with a positive exponent that leaves it tiny, or an
+    // exponent alone. The sign stays.
+    const std::string zeros330(330, '0');
+    const std::string digits400 = "1" + std::string(400, '0');
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {"0." + zeros330 + "1", 0.0},
+        {"0." + zeros330 + "1e5", 0.0},
+        {"0." + zeros330 + "1E+6", 0.0},
+        {"-0." + zeros330 + "1", -0.0},
+        {"000." + zeros330 + "7", 0.0},
+        {"1e-400", 0.0},
+        {"0.1e-330", 0.0},
+        {digits400, HUGE_VAL},
+        {"0." + zeros330 + "1e700", HUGE_VAL}, // 1e369
+        {"1e400", HUGE_VAL},
+        {"-" + digits400 + ".5", -HUGE_VAL},
+        {"0.001e311", 1e308}, // the largest power of ten a double holds
+        {"0.001e312", HUGE_VAL},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(SameBits(CAtof(c.text), c.value)) << c.text.substr(0, 12) << "... " << CAtof(c.text);
+    // In range it reads as ever: 1e-300 written with 299 zeros after the point.
+    EXPECT_DOUBLE_EQ(CAtof("0." + std::string(299, '0') + "1") * 1e300, 1.0);
+}

@@ -125,6 +125,17 @@ struct CasingDesignRun : ::testing::Test {
         return Calculate("Full / Partial Evacuation - Collapse");
     }
 
+    // 10 ppg mud outside from the surface to the shoe for a burst case,
+    // which the collapse-only mud and cement slurry profile may not serve:
+    // mud over cement mix water with no cement typed (the top of cement at
+    // the shoe) and the mix water typed as the mud, so that the shoe's own
+    // depth point is buoyed by the mud too.
+    void MudOutsideForABurstCase() {
+        GridModel& load = model->m_gridLoadData;
+        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Mix Water");
+        load.SetTextMatrix(Row::m_nRowMixWaterWt, 1, "10");
+    }
+
     std::vector<std::vector<std::string>> Calculate(const std::string& loadCase) {
         ui.ExpectMessage(kVerticalMessage);
         EXPECT_TRUE(model->OnCalculate(loadCase));
@@ -172,8 +183,9 @@ TEST_F(CasingDesignRun, TemperatureDeratingOfTheRatings) {
     // shoe, where every rating falls by 1 - 182 x 0.0003 = 0.9454: burst
     // 6870 x 0.9454 = 6494.90 psi. The shoe holds 0.052 x 10 x 5000 + 3000 =
     // 5600 psi inside against none outside (the smallest pore EMW from the
-    // surface down is the surface's 0): 6870 / 5600 = 1.227 without
-    // derating, 6494.90 / 5600 = 1.160 with it. At the surface (below
+    // surface down is the surface's 0): 6870 / 5600 = 1.22679 without
+    // derating, 6494.898 / 5600 = 1.15980 with it, each shown rounded down
+    // as a limit: 6494.89, 1.226 and 1.159. At the surface (below
     // 68 degF) the grade's own 6870 psi against 3000 psi, 2.290.
     Open({"psi, lbs", 1, 1});
     doc->m_nTemperatureUnit = 2;
@@ -181,11 +193,11 @@ TEST_F(CasingDesignRun, TemperatureDeratingOfTheRatings) {
     doc->m_tempGradients.m_strTempGradient = "4";
     const auto plain = Calculate("Pressure Test (Drilling) - Burst");
     EXPECT_EQ(plain.back()[kColBurstLimit], "6870.00") << "derating NO keeps the grade's rating";
-    EXPECT_EQ(plain.back()[kColCalcDfPipe], "1.227");
+    EXPECT_EQ(plain.back()[kColCalcDfPipe], "1.226");
     model->m_gridLoadData.SetTextMatrix(Row::m_nRowTempDerating, 1, "YES");
     const auto rows = Calculate("Pressure Test (Drilling) - Burst");
-    EXPECT_EQ(rows.back()[kColBurstLimit], "6494.90");
-    EXPECT_EQ(rows.back()[kColCalcDfPipe], "1.160");
+    EXPECT_EQ(rows.back()[kColBurstLimit], "6494.89");
+    EXPECT_EQ(rows.back()[kColCalcDfPipe], "1.159");
     EXPECT_EQ(rows.back()[kColTensionLimit], "1026.70");
     EXPECT_EQ(rows[1][kColBurstLimit], "6870.00");
     EXPECT_EQ(rows[1][kColCalcDfPipe], "2.290");
@@ -200,7 +212,8 @@ TEST_F(CasingDesignRun, ASetDownStringBucklesHelicallyBelowItsHelicalLoad) {
     // above the shoe at 5000 - 79,959 / 39.82 = 2992 ft: 3000 ft (20,351 lbf)
     // is buckled, 2900 ft (16,369 lbf) is not. At the shoe the helix bends
     // the pipe with 9.625 x 1.3125 x 100,000 / (4 x 142.510) = 2,216 psi, x
-    // 13.5724 in^2 = 30,078 lbf, so the tension check carries 130,078 lbf.
+    // 13.5724 in^2 = 30,078 lbf, so the tension check carries 130,078 lbf:
+    // 1,086,000 / 130,078.06 = 8.3489, shown rounded down, 8.348.
     Open({"psi, lbs", 1, 1});
     model->m_gridCasingProgram.SetTextMatrix(1, Row::m_nColHoleID, "12.25");
     model->m_gridLoadData.SetTextMatrix(Row::m_nRowSurfaceForce, 1, "100000");
@@ -214,7 +227,7 @@ TEST_F(CasingDesignRun, ASetDownStringBucklesHelicallyBelowItsHelicalLoad) {
     EXPECT_EQ(rows.back()[kColTension], "-100.00");
     EXPECT_EQ(rows.back()[kColNote], "BUCKLED");
     EXPECT_EQ(rows.back()[kColLoadLine], "130078.06");
-    EXPECT_EQ(rows.back()[kColCalcDfPipe], "8.349");
+    EXPECT_EQ(rows.back()[kColCalcDfPipe], "8.348");
 }
 
 TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
@@ -273,7 +286,7 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
         GridModel& load = model->m_gridLoadData;
         for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
             load.SetTextMatrix(row, 1, "");
-        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+        MudOutsideForABurstCase();
         const auto rows = Calculate("Pressure Test (Drilling) - Burst");
         ASSERT_GE(rows.size(), 52u) << u.name;
         const double buoyed = 1.0 - 10.0 / 65.5;
@@ -301,8 +314,9 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
 //    B 0.0663197, C 1,931.613: plastic 4,732.45; load 2,600 - 0.901922 x
 //    1,560 = 1,193.00.
 // The typed 4,750 (the API table's rounding of 4,754.04) falls as the API
-// rating does: 4,750 / 4,754.04 of each, 4,614.41, 4,693.04 and 4,728.43
-// psi, design factors 4.437, 4.109 and 3.963.
+// rating does: 4,750 / 4,754.04 of each, 4,614.406, 4,693.037 and 4,728.432
+// psi, design factors 4.4369, 4.1095 and 3.9635. Limits both, they are
+// shown rounded down: 4,614.40, 4,693.03 and 4,728.43; 4.436, 4.109, 3.963.
 // The results say the limits are worked at each depth's internal pressure.
 TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
     constexpr int kColInternal = 13, kColCalcDfConn = 24;
@@ -311,8 +325,8 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         double internal, collapse, load;
         const char* factor;
     } expected[] = {
-        {"2000.00", 0.0, 4614.41, 1040.0, "4.437"},
-        {"4000.00", 1040.0, 4693.04, 1142.0, "4.109"},
+        {"2000.00", 0.0, 4614.40, 1040.0, "4.436"},
+        {"4000.00", 1040.0, 4693.03, 1142.0, "4.109"},
         {"5000.00", 1560.0, 4728.43, 1193.0, "3.963"},
     };
     const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
@@ -325,7 +339,7 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
             const std::vector<std::string>& row = RowAtMd(rows, e.md);
             ASSERT_GT(row.size(), static_cast<size_t>(kColCalcDfConn)) << e.md;
             EXPECT_NEAR(CAtof(row[kColInternal]), e.internal, 0.005) << e.md;
-            EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.01) << e.md;
+            EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.001) << e.md;
             EXPECT_NEAR(CAtof(row[kColLoadLine]), e.load, 0.01) << e.md;
             EXPECT_EQ(row[kColCalcDfPipe], e.factor) << e.md;
             EXPECT_EQ(row[kColCalcDfConn], e.factor) << e.md;
@@ -333,7 +347,7 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         ASSERT_GT(rows[1].size(), static_cast<size_t>(kColNote));
         EXPECT_EQ(rows[1][kColNote], "collapse limits at each depth's internal pressure");
         // The chart names the limit by the pressure it is worked at, drawn
-        // beside it: 4,693.04 psi at 4,000 ft in the project's unit.
+        // beside it: 4,693.037 psi at 4,000 ft in the project's unit.
         const char* unit = u.pressure == 1 ? "psi" : u.pressure == 2 ? "bar" : "Kpa";
         std::vector<CasingResultsCharts> shown;
         model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
@@ -346,7 +360,7 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         const auto at = std::find(limit->y.begin(), limit->y.end(), -4000.0);
         ASSERT_NE(at, limit->y.end());
         EXPECT_NEAR(limit->x[static_cast<size_t>(at - limit->y.begin())] * Units::PsiPerPressureUnit(u.pressure),
-                    4693.04, 0.01);
+                    4693.037, 0.01);
     }
 }
 
@@ -354,12 +368,14 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
 // (API TR 5C3 / ISO 10400 equivalent grade of Sa + pi): the string above,
 // 40 % evacuated, with 4,000 psi typed for its collapse, is rated at each
 // depth typed x API(Ypa) / API(Yp), the API figures worked by hand above:
-// 4,000 x 4,618.33 / 4,754.04 = 3,885.82 at 2,000 ft, 4,000 x 4,697.03 /
-// 4,754.04 = 3,952.03 at 4,000 ft and, with 1,560 psi inside and no
-// tension at the shoe, 4,000 x 4,732.45 / 4,754.04 = 3,981.84 (the least of
-// the typed and the API figure kept 4,000 at every depth). The connection's
-// collapse rating, the pipe's as typed, falls alike: design factors 3.736,
-// 3.461 and 3.338 against the loads 1,040, 1,142 and 1,193.
+// 4,000 x 4,618.327 / 4,754.037 = 3,885.815 at 2,000 ft, 4,000 x 4,697.026
+// / 4,754.037 = 3,952.031 at 4,000 ft and, with 1,560 psi inside and no
+// tension at the shoe, 4,000 x 4,732.450 / 4,754.037 = 3,981.837 (the least
+// of the typed and the API figure kept 4,000 at every depth). The
+// connection's collapse rating, the pipe's as typed, falls alike: design
+// factors 3.7364, 3.4606 and 3.3377 against the loads 1,040, 1,142 and
+// 1,193. All are limits, shown rounded down: 3,885.81, 3,952.03 and
+// 3,981.83 psi; 3.736, 3.460 and 3.337.
 TEST_F(CasingDesignRun, ATypedCollapseRatingFallsAsTheApiRatingDoes) {
     constexpr int kColCalcDfConn = 24;
     struct Expected {
@@ -367,9 +383,9 @@ TEST_F(CasingDesignRun, ATypedCollapseRatingFallsAsTheApiRatingDoes) {
         double collapse;
         const char* factor;
     } expected[] = {
-        {"2000.00", 3885.82, "3.736"},
-        {"4000.00", 3952.03, "3.461"},
-        {"5000.00", 3981.84, "3.338"},
+        {"2000.00", 3885.81, "3.736"},
+        {"4000.00", 3952.03, "3.460"},
+        {"5000.00", 3981.83, "3.337"},
     };
     const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
     for (const ProjectUnits& u : units) {
@@ -381,7 +397,7 @@ TEST_F(CasingDesignRun, ATypedCollapseRatingFallsAsTheApiRatingDoes) {
         for (const Expected& e : expected) {
             const std::vector<std::string>& row = RowAtMd(rows, e.md);
             ASSERT_GT(row.size(), static_cast<size_t>(kColCalcDfConn)) << e.md;
-            EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.01) << e.md;
+            EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.001) << e.md;
             EXPECT_EQ(row[kColCalcDfPipe], e.factor) << e.md;
             EXPECT_EQ(row[kColCalcDfConn], e.factor) << e.md;
         }
@@ -512,16 +528,16 @@ TEST_F(CasingDesignRun, GradientTableLayersInTheResultsFile) {
 // at the surface 3,000 psi inside, none outside and the buoyed string,
 // 199,122.1 lbf: Lame hoop at the bore 3000 x 42.00010 / 4.32022 = 29,165.3
 // psi, radial -3,000, axial 199,122.1 / 13.57236 = 14,671.2; von Mises
-// 27,901.2 psi, 80,000 / 27,901.2 = 2.867. At the shoe 5,600 psi inside,
-// 2,600 outside, no tension: hoop 26,565.3, radial -5,600; von Mises
-// 29,763.1 psi, 2.688. With 2.75 typed as the triaxial factor the shoe fails
+// 27,901.2 psi, 80,000 / 27,901.2 = 2.8673, shown rounded down, 2.867. At
+// the shoe 5,600 psi inside, 2,600 outside, no tension: hoop 26,565.3,
+// radial -5,600; von Mises 29,763.1 psi, 80,000 / 29,763.1 = 2.6879: 2.687. With 2.75 typed as the triaxial factor the shoe fails
 // it while its burst, 6,870 / 3,000 = 2.290, passes 1.25: the note says so.
 TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
     Open({"psi, lbs", 1, 1});
     GridModel& load = model->m_gridLoadData;
     for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
         load.SetTextMatrix(row, 1, "");
-    load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+    MudOutsideForABurstCase();
     model->m_gridDesignFactors.SetTextMatrix(5, 1, "2.75");
     const auto rows = Calculate("Pressure Test (Drilling) - Burst");
     ASSERT_GE(rows.size(), 52u);
@@ -530,7 +546,7 @@ TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
     EXPECT_EQ(rows[1][kColTriaxialDf], "2.867");
     EXPECT_EQ(rows[1][kColDfTriaxial], "2.750");
     EXPECT_EQ(rows[1][kColNote], "");
-    EXPECT_EQ(rows.back()[kColTriaxialDf], "2.688");
+    EXPECT_EQ(rows.back()[kColTriaxialDf], "2.687");
     EXPECT_EQ(rows.back()[kColCalcDfPipe], "2.290");
     EXPECT_EQ(rows.back()[kColDfPipe], "1.250");
     EXPECT_EQ(rows.back()[kColNote], "TRIAXIAL FAIL");
@@ -595,6 +611,10 @@ TEST_F(CasingDesignRun, TheResultsFile) {
 
     for (const std::string loadCase : {"Pressure Test (Drilling) - Burst", "Displacement to Gas - Burst",
                                        "Full / Partial Evacuation - Collapse", "Service Loads - Axial"}) {
+        // The window opened on the burst list, whose first profile is for
+        // burst only; the collapse case takes the collapse cases' own.
+        if (loadCase == "Full / Partial Evacuation - Collapse")
+            model->m_gridLoadData.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Fluid Gradients w/Pore Pressure");
         ui.ExpectMessage(kVerticalMessage);
         ASSERT_TRUE(model->OnCalculate(loadCase)) << loadCase;
         const auto rows = CasingResultRows(doc->m_strCasingLoads);
@@ -715,10 +735,11 @@ TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
 // is "not rated", never a design factor of 0. The pressure test holds 3000
 // psi at the surface plus 0.052 x 10 ppg x MD of mud inside against none
 // outside: 5548 psi at 4,900 ft, where the API burst of 6870 psi gives
-// 6870 / 5548 = 1.24, the first point below the required 1.25 (at 4,800 ft
-// 6870 / 5496 = 1.250). Rated 8000 psi, pipe and connection pass everywhere
-// (8000 / 5600 = 1.43 at the 5,000 ft shoe; 8000 / 3000 = 2.667 at the
-// surface); a pipe rated 3000 psi fails at the surface, 3000 / 3000 = 1.00.
+// 6870 / 5548 = 1.2383, the first point below the required 1.25 (at 4,800
+// ft 6870 / 5496 = 1.250), shown rounded down as a limit: 1.23. Rated 8000
+// psi, pipe and connection pass everywhere (8000 / 5600 = 1.43 at the
+// 5,000 ft shoe; 8000 / 3000 = 2.6667 at the surface, shown 2.666); a pipe
+// rated 3000 psi fails at the surface, 3000 / 3000 = 1.00.
 // A section without a yield strength has no triaxial check: the line names
 // it rather than saying that all records pass.
 TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsNotRated) {
@@ -731,18 +752,18 @@ TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsN
         const char* yield = nullptr; // typed over the N-80 of the fixture
     };
     const Case cases[] = {
-        {"rated 8000 psi", "8000", "8000", "Pressure Test (Drilling) - Burst: all records pass", "2.667"},
+        {"rated 8000 psi", "8000", "8000", "Pressure Test (Drilling) - Burst: all records pass", "2.666"},
         {"connection not rated", "8000", "",
          "Pressure Test (Drilling) - Burst: all records pass (connection not rated)", "not rated"},
         {"API burst", nullptr, nullptr,
-         "Pressure Test (Drilling) - Burst: first failing record at 4,900 ft MD, pipe design factor 1.24 below 1.25",
+         "Pressure Test (Drilling) - Burst: first failing record at 4,900 ft MD, pipe design factor 1.23 below 1.25",
          "2.290"},
         {"pipe rated 3000 psi", "3000", nullptr,
          "Pressure Test (Drilling) - Burst: first failing record at 0 ft MD, pipe design factor 1.00 below 1.25",
          "2.290"},
         {"no yield", "8000", "8000",
          "Pressure Test (Drilling) - Burst: no record fails the checks made; section 1: no yield: not checked",
-         "2.667", ""},
+         "2.666", ""},
         {"no yield, pipe rated 3000 psi", "3000", nullptr,
          "Pressure Test (Drilling) - Burst: first failing record at 0 ft MD, pipe design factor 1.00 below 1.25; "
          "section 1: no yield: not checked",

@@ -257,7 +257,7 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
         metric = c.metric; // the table is typed in the project's units
         Open(c.metric, true, Table({{6000, 9.0}, {13800, 14.0}, {16000, 16.8}, {17200, 15.4}}));
         SetLoad(Row::m_nRowInfluxDepth, Text(L(c.influxFt)));
-        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
         ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
         EXPECT_NEAR(CAtof(ResultAtFeet(0.0)[13]), c.surface, 0.002 * c.surface);
         EXPECT_NEAR(CAtof(ResultAtFeet(13800.0)[13]), c.shoe, 0.002 * c.shoe);
@@ -326,7 +326,7 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestFormationPressureB
             DescribeWellOnDrillStringPage();
         SetLoad(Row::m_nRowInfluxDepth, "");
         // Mud outside: an annulus that needs no pore pressure below the shoe.
-        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
         ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
         const std::vector<std::string> top = ResultAtFeet(0.0);
         EXPECT_NEAR(CAtof(top[13]), c.surface, 0.002 * c.surface);
@@ -373,7 +373,8 @@ TEST_F(KickWell, ACompressedStringIsCheckedAgainstTheCompressionFactorAndNoYield
     // load 15.5465 x 110,000 = 1,710,113 lbf (API 5C3 pipe-body yield);
     // at the shoe 1,710,113 / 1,200,000 = 1.425 < 1.5: COMPRESSION FAIL.
     // At the surface the string's buoyed weight in the 14.6 ppg mud it was
-    // run in (its own row's), 573,732 lbf, leaves -626,268 lbf: 1,710,113 / 626,268 = 2.731.
+    // run in (its own row's), 573,732 lbf, leaves -626,268 lbf: 1,710,113 /
+    // 626,268 = 2.7306, shown rounded down as the limit it is: 2.730.
     // Without a yield strength neither check can be made and the results
     // say so, in the columns and for the section.
     struct Case {
@@ -383,7 +384,7 @@ TEST_F(KickWell, ACompressedStringIsCheckedAgainstTheCompressionFactorAndNoYield
         const char* surfaceFactor;
         const char* surfaceNote;
     } cases[] = {
-        {"110000", "1.425", "COMPRESSION FAIL", "2.731", ""},
+        {"110000", "1.425", "COMPRESSION FAIL", "2.730", ""},
         {"", "no yield: not checked", "", "no yield: not checked", "section 1: no yield: not checked"},
     };
     for (const Case& c : cases) {

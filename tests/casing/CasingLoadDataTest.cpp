@@ -94,7 +94,12 @@ TEST_F(CasingLoadData, YesNoAndProfileRowsShowWordsOffTheCurrentRow) {
     const int mudDrop = CasingProgramModel::m_nRowAllowMudDrop;
     grid.Select(mudDrop, 1);
     model->OnLoadDataBeforeEdit(mudDrop, 1);
-    EXPECT_EQ(grid.ColComboList(1), "|#0;YES|#1;NO");
+    // Each list row offers its own list; the column offers none, so that a
+    // number typed "0" or "1" elsewhere never reads as "YES" or "NO".
+    EXPECT_EQ(grid.CellComboList(mudDrop, 1), "|#0;YES|#1;NO");
+    EXPECT_EQ(grid.CellComboList(CasingProgramModel::m_nRowExternalProfile, 1).substr(0, 42),
+              "|#0;Above / Below Prior Shoe (Burst Only)|");
+    EXPECT_EQ(grid.CellComboList(CasingProgramModel::m_nRowOverpull, 1), "");
     model->OnLoadDataSelChange();
     EXPECT_EQ(grid.TextMatrix(mudDrop, 1), "0") << "the current row shows the list index";
     grid.SetTextMatrix(mudDrop, 1, "1"); // NO picked
@@ -109,6 +114,7 @@ TEST_F(CasingLoadData, YesNoAndProfileRowsShowWordsOffTheCurrentRow) {
     model->OnLoadDataSelChange();
     EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowExternalProfile, 1), "2");
     model->OnLoadDataBeforeEdit(CasingProgramModel::m_nRowOverpull, 1);
+    EXPECT_EQ(grid.CellComboList(CasingProgramModel::m_nRowOverpull, 1), "");
     EXPECT_EQ(grid.ColComboList(1), "");
     // A text that is neither a name nor an index keeps its text.
     grid.SetTextMatrix(CasingProgramModel::m_nRowServiceProfile, 1, "my own");

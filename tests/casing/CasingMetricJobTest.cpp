@@ -245,15 +245,30 @@ TEST_F(CasingRealJob, WithoutAPoreTableCalculateNamesTheMissingPressureAndWrites
         GridToCellText(before, model->m_gridCasingProperties, 1, 1);
         GridToCellText(programBefore, model->m_gridCasingProgram, 1, 1);
         const std::string where = u.metric ? "2,900 m" : "9,514 ft";
+        // The pore pressure behind the pipe cannot be worked without the
+        // table: the collapse case names where and writes nothing.
+        SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
         ui.ExpectMessage("Pore pressure missing at " + where +
                          ": enter the pore pressure table or the load data");
-        EXPECT_FALSE(model->OnCalculate("Displacement to Gas - Burst"));
+        EXPECT_FALSE(model->OnCalculate("Full / Partial Evacuation - Collapse"));
         EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
         std::string after, programAfter;
         GridToCellText(after, model->m_gridCasingProperties, 1, 1);
         GridToCellText(programAfter, model->m_gridCasingProgram, 1, 1);
         EXPECT_EQ(after, before);
         EXPECT_EQ(programAfter, programBefore);
+        // A kick load takes the kick from the next mud weight plus the kick
+        // intensity where no pore table reaches the influx, as every kick
+        // load does, and says so, naming the table.
+        SetLoad(Row::m_nRowExternalProfile, "Above / Below Prior Shoe (Burst Only)");
+        ASSERT_TRUE(model->OnCalculate("Displacement to Gas - Burst"));
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_NE(rows[1].back().find("the pore pressure table does not reach the influx at " + where +
+                                      " MD: the kick is worked from the next section's mud weight plus the kick "
+                                      "intensity"),
+                  std::string::npos)
+            << rows[1].back();
         // A load case that needs no pore pressure still runs.
         EXPECT_TRUE(model->OnCalculate("Overpull force - Axial"));
     }
@@ -319,25 +334,29 @@ TEST_F(CasingRealJob, TheResultsChartShowsEachKindInTheProjectUnitsOnItsOwnAxis)
 
 TEST_F(CasingRealJob, TheYieldIsShownInThePressureUnitAndTheRatingsFollowFromIt) {
     // L-80: 80,000 psi = 80000 / 14.5037738 = 5,515.8 bar. For 244.5 x
-    // 220.5 mm (wall 12 mm): burst 0.875 x 2 x 80000 x 12 / 244.5 =
-    // 6,871.2 psi = 473.7 bar; body yield pi/4 (244.5^2 - 220.5^2) mm^2 =
-    // 8,765.0 mm^2 = 13.586 sq in x 80000 = 1,086,880 lbf = 493.1 t.
+    // 220.5 mm (9.62598 x 8.68110 in, wall 0.47244 in): burst 0.875 x 2 x
+    // 80000 x 0.47244 / 9.62598 = 6,871.17 psi = 473.750 bar; body yield
+    // pi/4 (9.62598^2 - 8.68110^2) = 13.58584 sq in x 80000 = 1,086,868 lbf
+    // = 492.995 t (2,204.623 lbf a tonne). In field units 9.625 x 8.681 in:
+    // burst 0.875 x 2 x 80000 x 0.472 / 9.625 = 6,865.45 psi, body yield
+    // 13.57236 sq in x 80000 = 1,085,788.7 lbf. Ratings are limits: shown
+    // whole, rounded down (473, not 474; 492 t, not 493).
     struct Case {
         const char* name;
         bool metric;
         const char* yield;
-        double burst, tension;
+        const char* burst;
+        const char* tension;
     };
-    const Case cases[] = {{"SI, mm", true, "5515.8", 473.7, 493.1},
-                          {"field", false, "80000", 6870.0, 1086000.0}};
+    const Case cases[] = {{"SI, mm", true, "5515.8", "473", "492"}, {"field", false, "80000", "6865", "1085788"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.metric);
         const GridModel& props = model->m_gridCasingProperties;
         EXPECT_EQ(props.TextMatrix(0, Row::m_nColYield), c.metric ? "Yield (bar)" : "Yield (psi)");
         EXPECT_EQ(props.TextMatrix(1, Row::m_nColYield), c.yield);
-        EXPECT_NEAR(CAtof(props.TextMatrix(1, Row::m_nColPipeBurst)), c.burst, 0.002 * c.burst);
-        EXPECT_NEAR(CAtof(props.TextMatrix(1, Row::m_nColPipeTension)), c.tension, 0.002 * c.tension);
+        EXPECT_EQ(props.TextMatrix(1, Row::m_nColPipeBurst), c.burst);
+        EXPECT_EQ(props.TextMatrix(1, Row::m_nColPipeTension), c.tension);
     }
 }
 

@@ -113,7 +113,7 @@ struct CasingModelFixture : ::testing::Test {
         SetLoad(CasingProgramModel::m_nRowGasGradient,
                 Text(metric ? 0.1 / textbook_units::kPsiPerKpa / textbook_units::kMetresPerFoot : 0.1));
         SetLoad(CasingProgramModel::m_nRowRunningSpeed, "0");
-        SetLoad(CasingProgramModel::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(CasingProgramModel::m_nRowExternalProfile, "Mud / Cement Mix Water");
         SetLoad(CasingProgramModel::m_nRowInfluxDepth, influx);
     }
     void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }

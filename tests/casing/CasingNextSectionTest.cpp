@@ -75,7 +75,7 @@ struct NextSection : CasingModelFixture {
         // 0.1 psi/ft of gas: 2.2621 kPa/m.
         SetLoad(Row::m_nRowGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
         SetLoad(Row::m_nRowRunningSpeed, "0");
-        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
     }
 
     // A pore or fracture table of (depth ft, EMW ppg) rows: typed by MD with

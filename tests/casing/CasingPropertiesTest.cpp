@@ -103,8 +103,9 @@ TEST_F(CasingProperties, PipeTensionFollowsTheForceCaption) {
         const char* tension;
     };
     // pi/4 (9.625^2 - 8.835^2) 80000 = 916,302 lbf; / 2,204.6226 lb per tonne
-    // = 415.6 and / 2,248.0894 lbf per kdaN = 407.6
-    for (const Case& c : {Case{1, "916302"}, Case{2, "416"}, Case{3, "408"}}) {
+    // = 415.6 and / 2,248.0894 lbf per kdaN = 407.6, a yield load shown
+    // rounded down as every rating is.
+    for (const Case& c : {Case{1, "916302"}, Case{2, "415"}, Case{3, "407"}}) {
         doc = std::make_unique<ProjectDocument>();
         doc->m_nWeightUnit = c.weight;
         Open();
@@ -120,7 +121,7 @@ TEST_F(CasingProperties, StoredRatingsAreComputedAgainWhenTheStringShows) {
     g.m_strCasingProgram = "12.25|9.625|8.5|5000|5000|0|||10.0||||0|100|#";
     g.m_casingProperties = {"", "Intermediate|9.625|8.835|BTC|40|4|80000|5000|0|0|916302|0|4|0|0#"};
     Open();
-    EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPipeTension), "416");
+    EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPipeTension), "415");
     EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPipeBurst), "5745");
     EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPipeCollapse), "3086");
 }
@@ -374,7 +375,8 @@ TEST_F(CasingProperties, InsertFromLibraryFillsTheCurrentRow) {
     EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColYield), "80000");
     EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPropMD), "9000");
     EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPipeBurst), "6865"); // API: 6870
-    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPipeTension), "1085789"); // API: 1086 klbf
+    // pi/4 (9.625^2 - 8.681^2) 80,000 = 1,085,788.7 lbf, rounded down.
+    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPipeTension), "1085788"); // API: 1086 klbf
     EXPECT_EQ(Grid().Row(), 2);
     EXPECT_EQ(Grid().Col(), 1);
     for (int col = 0; col < Grid().Cols(); ++col)

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,11 +50,14 @@ struct TypedRating : CasingModelFixture {
         doc = NewCasingTestProject(false);
         OpenProject(pressureUnit);
     }
-    void OpenProject(int pressureUnit) {
+    // `poreEmw` (ppg), when given, stands all along the well instead.
+    void OpenProject(int pressureUnit, double poreEmw = 0.0) {
         if (pressureUnit != doc->m_nPressureUnit)
             OnUnitsPressure(*doc, pressureUnit);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        doc->m_pressureGradients.m_strPoreTable = VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
+        doc->m_pressureGradients.m_strPoreTable =
+            poreEmw > 0.0 ? VerticalTable({{1000.0, poreEmw}, {10000.0, poreEmw}})
+                          : VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
         doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
         model = std::make_unique<CasingProgramModel>(*doc);
         model->OnInitDialog();
@@ -68,8 +72,11 @@ struct TypedRating : CasingModelFixture {
     }
 
     GridModel& Props() { return model->m_gridCasingProperties; }
-    // A cell typed as the window does: validation, the text, the after-edit.
+    // A cell typed as the window does: the before-edit (which notes the
+    // section's pipe), validation, the text, the after-edit.
     void Type(int row, int col, const std::string& text) {
+        if (model->OnBeforeEditCasingProperties(row, col))
+            return;
         model->OnValidateEditCasingProperties(row, col);
         Props().SetTextMatrix(row, col, text);
         model->OnAfterEditCasingProperties(row, col);
@@ -104,10 +111,12 @@ struct UnitFigures {
 };
 // 47 lb/ft P-110 (110,000 psi: A 3.18069, B 0.081903, C 2,851.83; plastic):
 // 110,000 (3.18069 / 20.3919 - 0.081903) - 2,851.83 = 5,296.42 psi.
+// Ratings are limits: each is shown rounded down to its whole unit (3,809.68
+// psi shows 3809, 327.78 bar 327, never 328).
 const UnitFigures kUnits[] = {
-    {1, "psi", "3200", "5500", "3810", "6327", "4754", "6865", "5296"},
-    {2, "bar", "220.63", "379.21", "263", "436", "328", "473", "365"},
-    {3, "Kpa", "22063.22", "37921.17", "26267", "43625", "32778", "47336", "36518"},
+    {1, "psi", "3200", "5500", "3809", "6327", "4754", "6865", "5296"},
+    {2, "bar", "220.63", "379.21", "262", "436", "327", "473", "365"},
+    {3, "Kpa", "22063.22", "37921.17", "26266", "43625", "32777", "47335", "36517"},
 };
 
 TEST_F(TypedRating, StaysThroughTheRowsEditsAndGoesWithANewPipeWithAWord) {
@@ -162,6 +171,7 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
     Open(1);
     TypeSection();
     Type(1, Row::m_nColPipeCollapse, "3200");
+    SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
     ui.ExpectMessage(kVerticalMessage);
     EXPECT_TRUE(model->OnCalculate("Full / Partial Evacuation - Collapse"));
     EXPECT_EQ(Collapse(), "3200");
@@ -198,15 +208,15 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
     // Changed to bar keeping the numbers, the section would read 3,200 bar
     // (46,412 psi) and its yield 80,000 bar; the grade's yield in bar
     // (5,515.81) makes it a new pipe: the typed figure goes, in words, for
-    // the API 263 bar. The burst, 6327 as written in psi, is the API figure
+    // the API 262 bar (262.67, shown rounded down). The burst, 6327 as written in psi, is the API figure
     // and goes without a word.
     model.reset();
     ui.ExpectMessage("", IDNO); // Keep the numbers
     UnitMenuCommand(*doc, UnitQuantity::Pressure, 2);
-    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 263 bar, the API rating of the section's "
+    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 262 bar, the API rating of the section's "
                      "new OD, ID, grade or yield");
     Reopen();
-    EXPECT_EQ(Collapse(), "263");
+    EXPECT_EQ(Collapse(), "262");
     ExpectTyped(Row::m_nColPipeCollapse, false);
     EXPECT_EQ(Burst(), "436");
 }
@@ -232,6 +242,14 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
 // about 7,143 ft down (DF 1.006 at 7,100 ft): the first failing record is
 // at 7,200 ft.
 //
+// The collapse cases are worked on the collapse profile of mud over cement
+// slurry, no cement typed: 8.6 ppg mud from the surface to the shoe. The
+// pressure test, a burst case, may not take that profile: it is worked on
+// mud over cement mix water with the mix water typed as the mud, 8.6 ppg,
+// so that the annulus is the same mud down to the shoe's own depth point
+// (with the default 8.33 ppg mix water that point alone would read mix
+// water and buoy the last 100 ft less).
+//
 // Pressure test, 3,000 psi at the surface over 8.6 ppg inside and outside:
 // the string hangs 43.5 x (1 - 8.6 / 65.5) = 37.7885 lbf/ft, 302,308.4 lbf
 // at the top; Sa 24,071.08 + pi 3,000 = 27,071.08, r 0.338388, Ypa
@@ -245,9 +263,10 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
         double typedLimit, apiLimit;
         const char *typedFactor, *apiFactor;
     } cases[] = {
-        {"Full / Partial Evacuation - Collapse", "7000.00", 3193.63, 3802.10, "1.020", "1.215"},
+        // Design factors are written rounded down: 1.2146 reads 1.214.
+        {"Full / Partial Evacuation - Collapse", "7000.00", 3193.63, 3802.10, "1.020", "1.214"},
         {"Full / Partial Evacuation - Collapse", "7200.00", 3194.66, 3803.32, "0.992", "1.181"},
-        {"Full / Partial Evacuation - Collapse", "8000.00", 3200.00, 3809.68, "0.894", "1.065"},
+        {"Full / Partial Evacuation - Collapse", "8000.00", 3200.00, 3809.68, "0.894", "1.064"},
         {"Pressure Test (Drilling) - Burst", "0.00", 2918.79, 3474.89, nullptr, nullptr},
     };
     for (const UnitFigures& u : kUnits) {
@@ -261,13 +280,16 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
             for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength,
                             Row::m_nRowTailSlurryWt})
                 SetLoad(row, "");
-            SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+            SetLoad(Row::m_nRowMixWaterWt, "8.6");
             SetLoad(Row::m_nRowCasingEvacuation, "100");
             SetLoad(Row::m_nRowSurfacePressure, Text(3000.0 / psi));
             for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
                 SetLoad(row, "NO");
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.loadCase) + " at " + c.md + (typed ? ", typed" : ", API"));
+                const bool collapse = std::string(c.loadCase).find("Collapse") != std::string::npos;
+                SetLoad(Row::m_nRowExternalProfile,
+                        collapse ? "Mud / Cement Slurry (Collapse Only)" : "Mud / Cement Mix Water");
                 ui.ExpectMessage(kVerticalMessage);
                 ASSERT_TRUE(model->OnCalculate(c.loadCase));
                 const auto rows = CasingResultRows(doc->m_strCasingLoads);
@@ -278,9 +300,11 @@ TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
                 ASSERT_NE(found, nullptr);
                 ASSERT_GT(found->size(), static_cast<size_t>(kColCalcDfPipe));
                 // 220.63 bar typed is 3,199.97 psi: the limits scale with it.
+                // A limit is written rounded down to its two decimals.
                 const double typedPsi = CAtof(u.typedCollapse) * psi;
-                EXPECT_NEAR(CAtof((*found)[kColCollapseLimit]), typed ? c.typedLimit * typedPsi / 3200.0 : c.apiLimit,
-                            0.01);
+                const double limit = typed ? c.typedLimit * typedPsi / 3200.0 : c.apiLimit;
+                EXPECT_LE(CAtof((*found)[kColCollapseLimit]), limit + 0.005);
+                EXPECT_GT(CAtof((*found)[kColCollapseLimit]), limit - 0.015);
                 if (c.typedFactor) {
                     EXPECT_EQ((*found)[kColCalcDfPipe], typed ? c.typedFactor : c.apiFactor);
                     EXPECT_EQ(model->m_strCalculationStatus,
@@ -346,11 +370,11 @@ using ShownString = TypedRating;
 TEST_F(ShownString, TheWindowNamesTheStringAndASectionBelongsToItAlone) {
     Open(1);
     EXPECT_EQ(model->ShownStringCaption(),
-              "String 1 (9.625000 in casing, shoe 8000.000000 ft MD): its sections, load data and design factors");
+              "String 1 (9.625 in casing, shoe 8,000 ft MD): its sections, load data and design factors");
     model->m_gridCasingProgram.Select(2, 1);
     model->OnCurrentStringChange(model->m_nShownString, 2);
     EXPECT_EQ(model->ShownStringCaption(),
-              "String 2 (7.000000 in casing, shoe 10000.000000 ft MD): its sections, load data and design factors");
+              "String 2 (7 in casing, shoe 10,000 ft MD): its sections, load data and design factors");
     // 7 in 26 lb/ft L-80 (ID 6.276 in) to 10,000 ft.
     Type(1, Row::m_nColPropOD, "7");
     Type(1, Row::m_nColPropID, "6.276");
@@ -375,6 +399,291 @@ TEST_F(ShownString, TheWindowNamesTheStringAndASectionBelongsToItAlone) {
     model->m_gridCasingProgram.Select(2, 1);
     model->OnCurrentStringChange(model->m_nShownString, 2);
     EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "7");
+}
+
+} // namespace
+
+namespace {
+
+// A collapse case never works on a burst-only external profile. The first
+// string (no shoe above it) fully evacuated: outside, "Fluid Gradients
+// w/Pore Pressure" puts the formation's pore pressure behind the pipe below
+// the top of cement (here the shoe, no cement typed); the pore table reads
+// 8.6 ppg at 1,000 ft and 9.0 ppg at 10,000 ft, so at the 8,000 ft shoe
+// 8.6 + 0.4 x 7,000 / 9,000 = 8.91111 ppg, 0.052 x 8.91111 x 8,000 =
+// 3,707.02 psi. A worn string rated 3,100 psi there (no tension at the shoe)
+// has a design factor of 3,100 / 3,707.02 = 0.83625 by hand: it must fail.
+// On "Above / Below Prior Shoe (Burst Only)" the window's default, it was
+// worked on nothing outside and passed.
+constexpr const char* kEvacuation = "Full / Partial Evacuation - Collapse";
+constexpr int kColMd = 0, kColExternal = 14, kColCalcDf = 23;
+
+struct CollapseProfile : TypedRating {
+    // The full evacuation chosen among the collapse cases of the list, no
+    // cement and no profile typed, the load options off: the empty profile
+    // takes the collapse cases' default.
+    void ChooseTheEvacuation() {
+        for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowExternalProfile})
+            SetLoad(row, "");
+        for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
+            SetLoad(row, "NO");
+        model->m_nLoadTypeIndex = 1;
+        model->OnLoadTypeCloseUp();
+        const auto at = std::find(model->m_loadCaseList.begin(), model->m_loadCaseList.end(), kEvacuation);
+        ASSERT_NE(at, model->m_loadCaseList.end());
+        model->OnLoadCaseChange(static_cast<int>(at - model->m_loadCaseList.begin()));
+        EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Fluid Gradients w/Pore Pressure");
+    }
+    // The evacuation worked and the results row of the 8,000 ft shoe (as wide
+    // as the file's rows; empty when the run or the row is missing).
+    std::vector<std::string> EvacuateAndReadTheShoe() {
+        ui.ExpectMessage(kVerticalMessage);
+        EXPECT_TRUE(model->OnCalculate(kEvacuation));
+        for (const auto& row : CasingResultRows(doc->m_strCasingLoads))
+            if (row.size() > static_cast<size_t>(kColCalcDf) && row[kColMd] == "8000.00")
+                return row;
+        ADD_FAILURE() << "no results row at the shoe";
+        return std::vector<std::string>(kColCalcDf + 1);
+    }
+};
+
+TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAndABurstOnlyOneIsRefused) {
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3100");
+    ChooseTheEvacuation();
+    const std::vector<std::string> shoe = EvacuateAndReadTheShoe();
+    EXPECT_NEAR(CAtof(shoe[kColExternal]), 3707.02, 0.01);
+    EXPECT_EQ(shoe[kColCalcDf], "0.836");
+    EXPECT_EQ(model->m_strCalculationStatus.rfind(std::string(kEvacuation) + ": first failing record at ", 0), 0u)
+        << model->m_strCalculationStatus;
+
+    // A burst-only profile, typed, from an older file (spelt "Brust") or
+    // chosen while the evacuation is the case, is refused in words naming
+    // the case and the profile, and nothing is worked.
+    const std::string refusal =
+        "\"Full / Partial Evacuation - Collapse\" is not worked on the external profile \"Above / Below Prior Shoe "
+        "(Burst Only)\": that profile is for burst loads only and would put too little pressure behind the pipe for "
+        "a collapse load. Choose another in the load data's \"" +
+        model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
+        "\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).";
+    for (const char* stored : {"Above / Below Prior Shoe (Burst Only)", "Above / Below Prior Shoe (Brust Only)", "0"}) {
+        SCOPED_TRACE(stored);
+        SetLoad(Row::m_nRowExternalProfile, stored);
+        ui.ExpectMessage(refusal);
+        EXPECT_FALSE(model->OnCalculate(kEvacuation));
+        EXPECT_EQ(model->m_strCalculationStatus, std::string(kEvacuation) + ": no results");
+        ui.ExpectMessage(refusal);
+        EXPECT_TRUE(model->OnValidateEditLoadData(Row::m_nRowExternalProfile, 1));
+    }
+    // The list reads "Burst"; an older file's "Brust" shows as today's name.
+    EXPECT_EQ(model->m_externalProfiles.front(), "Above / Below Prior Shoe (Burst Only)");
+    model->m_gridLoadData.Select(1, 1);
+    SetLoad(Row::m_nRowExternalProfile, "Above / Below Prior Shoe (Brust Only)");
+    model->OnLoadDataSelChange();
+    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Above / Below Prior Shoe (Burst Only)");
+
+    // A burst case is not worked on a collapse-only profile either.
+    SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+    ui.ExpectMessage("\"Pressure Test (Drilling) - Burst\" is not worked on the external profile \"Mud / Cement "
+                     "Slurry (Collapse Only)\": that profile is for collapse loads only and would put too much "
+                     "pressure behind the pipe for a burst load. Choose another in the load data's \"" +
+                     model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
+                     "\" row (\"Above / Below Prior Shoe (Burst Only)\" for burst).");
+    EXPECT_FALSE(model->OnCalculate("Pressure Test (Drilling) - Burst"));
+}
+
+// The string of the report, typed in bar: its collapse rated 200 bar
+// (2,900.75 psi, a worn pipe) and the formation at its 8,000 ft shoe pressing
+// with 3,478.96 psi (a pore EMW of 3,478.96 / (0.052 x 8,000) = 8.36288 ppg
+// all along the open hole). Fully evacuated on the collapse cases' default
+// profile, "Fluid Gradients w/Pore Pressure" (no cement typed: the pore
+// pressure stands at the shoe), the shoe carries no tension and nothing
+// inside, so its limit is the typed rating itself: by hand 2,900.75 /
+// 3,478.96 = 0.83380, below 1.0, a failure, shown rounded down as 0.833.
+// Above the shoe the 8.6 ppg mud the string was run in stands outside (the
+// profile's prior-shoe mud, no shoe above), and the string hangs empty,
+// 10.41104 lbf per ft (the evacuation of the case above); the shoe's 100 ft
+// hang with the pore outside and the mud level's 8.6 ppg inside,
+// ((1 - 8.36288 / 65.5) 72.7599 - (1 - 8.6 / 65.5) 60.2011) / 12.55899 =
+// 0.889675 of 43.5 lbf/ft: 3,870.09 lbf. At 6,400 ft 19,486.6 lbf leave
+// 2,892.11 psi against 0.052 x 8.6 x 6,400 = 2,862.08 (1.0105, passes); at
+// 6,500 ft 18,445.5 lbf (Sa 1,468.71, Ypa 79,255.53) leave 2,892.588 against
+// 2,906.80, 0.99511, the first failing record: shown 2892.58, 0.995 and
+// "0.99 below 1.00". On the old default, "Above / Below Prior Shoe", the
+// same run read nothing outside and passed.
+TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefaultProfile) {
+    doc = NewCasingTestProject(false);
+    OpenProject(2, 8.36288);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    ChooseTheEvacuation();
+    const std::vector<std::string> shoe = EvacuateAndReadTheShoe();
+    EXPECT_NEAR(CAtof(shoe[kColExternal]), 3478.96, 0.006);
+    EXPECT_EQ(shoe[11], "2900.75") << "the typed 200 bar, in the file's psi, rounded down";
+    EXPECT_EQ(shoe[kColCalcDf], "0.833");
+    bool firstFailing = false;
+    for (const auto& row : CasingResultRows(doc->m_strCasingLoads))
+        if (row.size() > static_cast<size_t>(kColCalcDf) && row[kColMd] == "6500.00") {
+            firstFailing = true;
+            EXPECT_EQ(row[11], "2892.58");
+            EXPECT_EQ(row[kColCalcDf], "0.995");
+        }
+    EXPECT_TRUE(firstFailing) << "no results row at 6,500 ft";
+    EXPECT_EQ(model->m_strCalculationStatus,
+              std::string(kEvacuation) + ": first failing record at 6,500 ft MD, pipe design factor 0.99 below 1.00");
+}
+
+// A check whose load is nowhere above zero tested nothing and never reads
+// "all records pass": nothing evacuated, the same mud inside and outside
+// (no cement typed: the mud stands to the shoe), so the collapse load is 0
+// at every depth.
+TEST_F(CollapseProfile, ACheckWithNoLoadAtAnyDepthSaysSo) {
+    Open(1);
+    TypeSection();
+    for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength})
+        SetLoad(row, "");
+    SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Mix Water");
+    SetLoad(Row::m_nRowCasingEvacuation, "0");
+    ui.ExpectMessage(kVerticalMessage);
+    ASSERT_TRUE(model->OnCalculate(kEvacuation));
+    EXPECT_EQ(model->m_strCalculationStatus,
+              std::string(kEvacuation) + ": no collapse load at any depth (the pressure outside is nowhere above the "
+                                         "pressure inside): nothing was checked; see the load data's external profile");
+}
+
+} // namespace
+
+namespace {
+
+using SectionKeys = TypedRating;
+
+// Backspace over two cells of the casing properties empties them and leaves
+// the string they belong to shown (it made string 1 current, so that the
+// section just edited went out of sight); a typed rating emptied so is no
+// longer typed.
+TEST_F(SectionKeys, BackspaceInTheSectionsKeepsTheirStringShown) {
+    Open(1);
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 2);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, Row::m_nColPipeBurst, 1, Row::m_nColPipeCollapse);
+    model->OnKeyPressGrid(Row::m_nTargetProperties, 8);
+    EXPECT_EQ(model->m_nShownString, 2);
+    EXPECT_EQ(model->m_gridCasingProgram.Row(), 2);
+    EXPECT_EQ(Collapse(), "");
+    EXPECT_EQ(Burst(), "");
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "9.625");
+    ExpectTyped(Row::m_nColPipeCollapse, false);
+
+    // Every column the grid shows selected is the whole row: it goes.
+    Props().Select(1, 1, 1, Row::m_nColConnTension);
+    ui.ExpectMessage("", IDYES); // delete the rows that hold data?
+    model->OnKeyPressGrid(Row::m_nTargetProperties, 8);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "");
+    EXPECT_EQ(model->m_nShownString, 2);
+}
+
+// A section copied takes what the grid shows: the headings and the row as
+// they read, never the hidden mark of which ratings were typed (a "C" after
+// the connection's tension in the spreadsheet it is pasted into).
+TEST_F(SectionKeys, ACopiedSectionCarriesWhatTheGridShows) {
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, 1, 1, Props().Cols() - 1); // the whole row, as its number selects it
+    model->OnKeyPressGrid(Row::m_nTargetProperties, 3); // Ctrl+C
+    const std::string copied = ui.GetClipboardText();
+    const size_t lineEnd = copied.find('\r');
+    ASSERT_NE(lineEnd, std::string::npos) << copied;
+    const std::string headings = copied.substr(0, lineEnd), row = copied.substr(lineEnd + 1);
+    EXPECT_EQ(std::count(headings.begin(), headings.end(), '\t'), Row::m_nColConnTension) << headings;
+    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), Row::m_nColConnTension) << row;
+    EXPECT_EQ(row.rfind("1\t9 5/8 43.5# L-80\t9.625\t8.755\t", 0), 0u) << row;
+    EXPECT_NE(row.find("\t3200\t"), std::string::npos) << row;
+    EXPECT_EQ(row.find('C'), std::string::npos) << row;
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+}
+
+// A pasted cell the grid cannot take (a grade the list does not hold) is
+// named in a message, never dropped without a word.
+TEST_F(SectionKeys, APastesRefusedCellsAreNamed) {
+    Open(1);
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, 1);
+    ui.SetClipboardText("9 5/8 47# X-99\t9.625\t8.681\t\t47\tX-99\t\t8000\r\n");
+    ui.ExpectMessage("");
+    model->PasteIntoGrid();
+    ASSERT_FALSE(ui.Shown().empty());
+    const std::string& shown = ui.Shown().back();
+    EXPECT_NE(shown.find("Some copied cells were not pasted:"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("X-99"), std::string::npos) << shown;
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "9.625");
+}
+
+} // namespace
+
+namespace {
+
+// The three kick loads where the pore table stops above the influx (here at
+// 7,000 ft, the influx typed at 10,000 ft, the next string's mud 9.8 ppg and
+// a 0.5 ppg kick): each works the kick from the next mud plus the intensity,
+// 0.052 x (9.8 + 0.5) x 10,000 = 5,356 psi at the influx, and says so in
+// words naming the table. Displaced to gas (0.1 psi/ft) to the surface, the
+// string holds 5,356 - 0.1 x 10,000 = 4,356 psi at the top (the shoe's
+// 5,156 psi is under its fracture pressure, 0.052 x 15.5556 x 8,000 =
+// 6,471 psi).
+using KickWithoutPoreTable = TypedRating;
+
+TEST_F(KickWithoutPoreTable, EveryKickLoadWorksFromTheNextMudPlusTheIntensityAndSaysSo) {
+    doc = NewCasingTestProject(false);
+    doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+    doc->m_pressureGradients.m_strPoreTable = VerticalTable({{1000.0, 8.6}, {7000.0, 8.9}});
+    doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
+    model = std::make_unique<CasingProgramModel>(*doc);
+    model->OnInitDialog();
+    // The gas of the typed 0.1 psi/ft, as the hand figures take it (a real
+    // gas at 5,000 psi weighs less and would leave more at the top).
+    model->m_bRealGas = 0;
+    TypeProgramRows({{12.25, 9.625, 8.0, 8000.0, 8.6}, {8.5, 7.0, 6.75, 10000.0, 9.8}});
+    model->m_gridCasingProgram.Select(1, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 1);
+    TypeSection();
+    SetGasKickLoads("10000");
+    for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowGasMudInterface})
+        SetLoad(row, "");
+    const std::string note = "the pore pressure table does not reach the influx at 10,000 ft MD: the kick is worked "
+                             "from the next section's mud weight plus the kick intensity";
+    for (const char* loadCase : {"Gas Kick Profile - Burst", "Displacement to Gas - Burst", "Gas Over Mud - Burst"}) {
+        SCOPED_TRACE(loadCase);
+        ui.ExpectMessage(kVerticalMessage);
+        ASSERT_TRUE(model->OnCalculate(loadCase)) << model->m_strCalculationStatus;
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        bool noted = false;
+        for (const auto& row : rows)
+            for (const std::string& cell : row)
+                noted = noted || cell.find(note) != std::string::npos;
+        EXPECT_TRUE(noted);
+        // The status line under Calculate says it too.
+        const std::string& status = model->m_strCalculationStatus;
+        ASSERT_GE(status.size(), note.size());
+        EXPECT_EQ(status.substr(status.size() - note.size()), note) << status;
+        if (std::string(loadCase) == "Displacement to Gas - Burst") {
+            constexpr int kColInternal = 13;
+            const std::vector<std::string>* top = nullptr;
+            for (const auto& row : rows)
+                if (!top && !row.empty() && row[0] == "0.00")
+                    top = &row;
+            ASSERT_NE(top, nullptr);
+            ASSERT_GT(top->size(), static_cast<size_t>(kColInternal));
+            EXPECT_NEAR(CAtof((*top)[kColInternal]), 4356.0, 0.5);
+        }
+    }
 }
 
 } // namespace

@@ -69,8 +69,8 @@ TEST_F(CalculatorTest, DefaultDrillPipeWorkedByHand) {
     // Body yield pi/4 (5.5^2 - 4.876^2) 75000; torsion 0.096167 J Y / OD with
     // J = pi/32 (5.5^4 - 4.876^4) = 34.341 in^4; burst 0.875 x 2 x 75000 x
     // 0.312 / 5.5; collapse plastic at D/t 17.63: Y (A / (D/t) - B) - C.
-    EXPECT_EQ(c->m_strTensileStrength, "381387");
-    EXPECT_EQ(c->m_strTorsionalStrength, "45034");
+    EXPECT_EQ(c->m_strTensileStrength, "381386");
+    EXPECT_EQ(c->m_strTorsionalStrength, "45033");
     EXPECT_EQ(c->m_strBurstPressure, "7445");
     EXPECT_EQ(c->m_strCollapsePressure, "6372");
     EXPECT_EQ(c->m_strCollapseMode, "Plastic");
@@ -98,7 +98,7 @@ TEST_F(CalculatorTest, GradeListsFollowTheTubularType) {
     EXPECT_EQ(c->m_strYieldStrength, "100000");
     EXPECT_TRUE(c->m_bYieldEditable);
     c->OnChangeYieldStrength("120000");
-    EXPECT_EQ(c->m_strTensileStrength, "610219"); // 381387 x 120000 / 75000
+    EXPECT_EQ(c->m_strTensileStrength, "610218"); // 381,386.8 x 120,000 / 75,000, rounded down
 
     c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
     EXPECT_EQ(c->GradeList().size(), doc.m_materialGrades.size());
@@ -166,13 +166,14 @@ TEST_F(CalculatorTest, UnitsOfForcesPressuresAndCapacities) {
         const char* capacity;
         const char* chartX;
     };
-    // 381,387 lbf: 172.99 tonnes (2,204.6226 lb), 169.65 kdaN (2,248.0894 lbf); 7445.45
-    // psi: 513.35 bar, 51335 kPa; 0.023096 bbl/ft: 0.012047 m^3/m.
+    // 381,386.8 lbf: 172.99 tonnes (2,204.6226 lb), 169.65 kdaN (2,248.0894 lbf),
+    // shown rounded down as every rating is; 7445.45
+    // psi: 513.35 bar, 51,334.9 kPa; 0.023096 bbl/ft: 0.012047 m^3/m.
     const Case cases[] = {
-        {1, 1, 1, 1, 1, "381387", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
-        {2, 2, 2, 3, 1, "173", "Tensile Strength (Tons)", "513", "Capacity (m^3/m)", "0.01205", "Tension (Tons)"},
-        {3, 3, 1, 2, 1, "170", "Tensile Strength (kdaN)", "51335", "Capacity (bbl/Usft)", "0.02310", "Tension (kdaN)"},
-        {1, 1, 1, 1, 2, "381387", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
+        {1, 1, 1, 1, 1, "381386", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
+        {2, 2, 2, 3, 1, "172", "Tensile Strength (Tons)", "513", "Capacity (m^3/m)", "0.01205", "Tension (Tons)"},
+        {3, 3, 1, 2, 1, "169", "Tensile Strength (kdaN)", "51334", "Capacity (bbl/Usft)", "0.02310", "Tension (kdaN)"},
+        {1, 1, 1, 1, 2, "381386", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
     };
     for (const Case& u : cases) {
         doc.m_nWeightUnit = u.weight;
@@ -195,9 +196,9 @@ TEST_F(CalculatorTest, UnitsOfForcesPressuresAndCapacities) {
     }
     // Torque: ft lbf under "ftlbs" for units 1 and 3, N m under "Nm".
     doc.m_nDiameterUnit = 1;
-    for (const auto& [unit, text, caption] : {std::tuple{1, "45034", "Torsional Strength (ftlbs)"},
+    for (const auto& [unit, text, caption] : {std::tuple{1, "45033", "Torsional Strength (ftlbs)"},
                                              std::tuple{2, "61057", "Torsional Strength (Nm)"},
-                                             std::tuple{3, "45034", "Torsional Strength (ftlbs)"}}) {
+                                             std::tuple{3, "45033", "Torsional Strength (ftlbs)"}}) {
         doc.m_nTorqueUnit = unit;
         auto c = Open();
         EXPECT_EQ(c->m_strTorsionalStrength, text) << unit;
@@ -211,22 +212,24 @@ TEST_F(CalculatorTest, TensionReducesTheYieldThatChoosesTheCollapseRegime) {
     // 0.52440) x 75,000 = 47,154 psi: A 2.96835, B 0.050097, C 970.16; D/t
     // 17.628 still plastic, 47,154 (2.96835 / 17.628 - 0.050097) - 970.16 =
     // 4,608 psi. Torsion with sqrt(75,000^2 - 39,330^2) = 63,859 psi:
-    // 45,034 x 63,859 / 75,000 = 38,345 ft lbf.
+    // 45,034 x 63,859 / 75,000 = 38,345 ft lbf. Ratings are shown rounded
+    // down: 4,607.x psi reads 4607, 38,344.x ft lbf 38344.
     auto c = Open();
     c->OnChangeAxialTension("200000");
-    EXPECT_EQ(c->m_strCollapsePressure, "4608");
+    EXPECT_EQ(c->m_strCollapsePressure, "4607");
     EXPECT_EQ(c->m_strCollapseMode, "Plastic");
     EXPECT_EQ(c->m_strCoeffA, "2.96835");
-    EXPECT_EQ(c->m_strTorsionalStrength, "38345");
+    EXPECT_EQ(c->m_strTorsionalStrength, "38344");
     c->OnChangeAxialTension("0");
     EXPECT_EQ(c->m_strCollapsePressure, "6372");
-    EXPECT_EQ(c->m_strTorsionalStrength, "45034");
+    EXPECT_EQ(c->m_strTorsionalStrength, "45033");
 }
 
 TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
     // 9 5/8 in 47 lb/ft N-80 at 300,000 lbs, worked by hand with API 5C3:
     // sa 22,104 psi, Ypa 66,624, A 3.02619, B 0.059951, C 1554.97, plastic
-    // between the D/t limits 14.03 and 23.71: 4,338 psi.
+    // between the D/t limits 14.03 and 23.71: 4,337.95 psi, shown rounded
+    // down as the rating it is, 4337 (API 4,754.04 with no tension: 4754).
     auto c = Open();
     c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
     c->OnChangeOD("9.625");
@@ -234,9 +237,9 @@ TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
     c->OnChangeYieldStrength("80000");
     EXPECT_EQ(c->m_strCollapsePressure, "4754");
     c->OnChangeAxialTension("300000");
-    EXPECT_EQ(c->m_strCollapsePressure, "4338");
+    EXPECT_EQ(c->m_strCollapsePressure, "4337");
     EXPECT_EQ(c->m_strCollapseMode, "Plastic");
-    EXPECT_EQ(c->m_strPlasticCollapse, "4338");
+    EXPECT_EQ(c->m_strPlasticCollapse, "4337");
     EXPECT_EQ(c->m_strCoeffA, "3.02619");
 }
 
@@ -251,8 +254,9 @@ TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
 // API load window's collapse side (at point 300) is the collapse with
 // 4,000 psi inside alone: r 0.036364, Ypa 107,945.44, 8,443.34 psi.
 // In kPa, kdaN and mm the same tube: 4,000 psi is 27,579.03 kPa, 371,774.8
-// lbf 165.37366 kdaN; 6,899.29 psi is 47,568.93 kPa, 6,690.09 psi 46,126.55
-// and 7,094.18 psi 48,912.65.
+// lbf 165.37366 kdaN; 6,899.29 psi is 47,568.93 kPa, 6,690.09 psi 46,126.54
+// and 7,094.18 psi 48,912.66. Ratings are shown rounded down: 48912, 47568
+// and 46126 kPa (to nearest 48913, 47569 and 46127, a kPa above the limit).
 TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
     struct Case {
         const char* inside;
@@ -267,7 +271,7 @@ TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
         {"psi, lbs, in", 1, 1, 1, "7", "6.184", "371775", "Pressure Inside (psi)",
          {{"0.0", "7094"}, {"4000", "6899"}, {"8000", "6690"}}},
         {"kPa, kdaN, mm", 3, 3, 2, "177.8", "157.0736", "165.37366", "Pressure Inside (Kpa)",
-         {{"0.0", "48913"}, {"27579.03", "47569"}, {"55158.06", "46127"}}},
+         {{"0.0", "48912"}, {"27579.03", "47568"}, {"55158.06", "46126"}}},
     };
     for (const Units& u : units) {
         SCOPED_TRACE(u.name);
@@ -407,8 +411,9 @@ TEST_F(CalculatorTest, TheTriaxialEnvelopeIsDrawnAtThePressureInside) {
             ++checked;
         }
         EXPECT_GT(checked, 100);
-        // The API window's collapse side beside it: the collapse rating shown.
-        EXPECT_EQ(FormatFixed(-c->m_chart.series.at(1).y.at(300), 0), c->m_strCollapsePressure);
+        // The API window's collapse side beside it: the collapse rating
+        // shown, which is that figure rounded down (4,711.x psi reads 4711).
+        EXPECT_EQ(FormatFixed(std::floor(-c->m_chart.series.at(1).y.at(300)), 0), c->m_strCollapsePressure);
     }
 }
 

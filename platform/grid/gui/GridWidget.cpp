@@ -588,7 +588,17 @@ void GridWidget::UpdateScrollBars()
     const int scrollRows = ShownRowsBetween(m_model->FixedRows(), m_model->Rows());
     verticalScrollBar()->setRange(0, std::max(0, scrollRows - visibleRows));
     verticalScrollBar()->setPageStep(visibleRows);
-    verticalScrollBar()->setValue(ShownRowsBetween(m_model->FixedRows(), m_model->TopRow()));
+    const int shownAbove = ShownRowsBetween(m_model->FixedRows(), m_model->TopRow());
+    verticalScrollBar()->setValue(shownAbove);
+    if (m_model->HasHiddenRows()) {
+        // Rows hidden or shown again (a filter): the top row is the first
+        // shown row at or after the bar's place, so that no shown row waits
+        // above it out of sight while the grid has room for it, and the
+        // grid never shows a hidden top row's empty place.
+        const int top = RowAfterShownRows(verticalScrollBar()->value());
+        if (top < m_model->Rows() && top != m_model->TopRow())
+            m_model->SetTopRow(top);
+    }
 
     // The furthest left column that still lets the last column show whole.
     const int available = viewport()->width() - FixedWidth();
@@ -646,13 +656,17 @@ void GridWidget::ShowCell(int row, int col)
     if (!m_model)
         return;
     const int visibleRows = std::max(1, (viewport()->height() - FixedHeight()) / m_rowHeight);
-    if (row >= m_model->FixedRows()) {
-        int top = m_model->TopRow();
-        if (row < top)
-            top = row;
-        else if (row >= top + visibleRows)
-            top = row - visibleRows + 1;
-        verticalScrollBar()->setValue(top - m_model->FixedRows());
+    if (row >= m_model->FixedRows() && row < m_model->Rows() && !m_model->RowHidden(row)) {
+        // The bar counts shown rows: a hidden row takes no room above or
+        // between, so the row is brought into sight by its place among the
+        // shown rows, not by its index.
+        const int shownRow = ShownRowsBetween(m_model->FixedRows(), row);
+        int top = ShownRowsBetween(m_model->FixedRows(), m_model->TopRow());
+        if (shownRow < top)
+            top = shownRow;
+        else if (shownRow >= top + visibleRows)
+            top = shownRow - visibleRows + 1;
+        verticalScrollBar()->setValue(top);
     }
     if (col >= PinnedCols()) {
         int left = ScrollLeftCol();
@@ -760,7 +774,8 @@ void GridWidget::GridAutoSize(int firstCol, int lastCol)
         int width = 0;
         for (int r = 0; r < m_model->Rows(); ++r) {
             const GridCell* cell = m_model->CellAt(r, c);
-            const std::string shown = list.empty() ? cell->text : GridComboDisplayText(list, cell->text);
+            const std::string& cellList = r < m_model->FixedRows() ? list : m_model->CellComboList(r, c);
+            const std::string shown = cellList.empty() ? cell->text : GridComboDisplayText(cellList, cell->text);
             if (shown.empty())
                 continue;
             const QFontMetrics& fm = cell->bold ? bold : normal;
@@ -817,7 +832,7 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& rec
         return;
     }
     QRect textRect = rect.adjusted(kGridWidgetTextMargin, 0, -kGridWidgetTextMargin, 0);
-    const std::string& list = m_model->ColComboList(col);
+    const std::string& list = m_model->CellComboList(row, col);
     if (!fixed && currentCell && IsGridCellButtonList(list)) {
         const QRect button = CellButtonRect(rect);
         QStyleOptionButton option;
@@ -971,13 +986,14 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
     const int col = m_model->Col();
     if (!IsEditableCell(row, col))
         return;
-    const std::string& list = m_model->ColComboList(col);
     if (m_model->ColCellType(col) == GridCellType::CheckBox) {
         ToggleCheckBox(row, col);
         return;
     }
     if (!AskBeforeEdit(row, col))
         return;
+    // The list as the before-edit left it: a page may give the cell its own.
+    const std::string& list = m_model->CellComboList(row, col);
     ShowCell(row, col);
     const QRect rect = CellRect(row, col);
     m_editRow = row;
@@ -1124,7 +1140,7 @@ void GridWidget::FinishListTextEdit(int row, int col, const std::string& text)
         emit comboCloseUp(row, col, false);
         return;
     }
-    const std::vector<GridComboItem> items = ParseGridComboList(m_model->ColComboList(col));
+    const std::vector<GridComboItem> items = ParseGridComboList(m_model->CellComboList(row, col));
     const int named = GridComboItemNamed(items, text);
     emit comboCloseUp(row, col, named >= 0);
     if (named < 0) {
@@ -1248,7 +1264,7 @@ bool GridWidget::IsDropDownCell(int row, int col) const
 {
     if (!IsEditableCell(row, col) || m_model->ColCellType(col) == GridCellType::CheckBox)
         return false;
-    const std::string& list = m_model->ColComboList(col);
+    const std::string& list = m_model->CellComboList(row, col);
     return !list.empty() && !IsGridCellButtonList(list);
 }
 
@@ -1348,7 +1364,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
         const bool wasCurrent = row == m_model->Row() && col == m_model->Col();
         MoveCurrent(row, col, extend);
         m_selecting = true;
-        const std::string& list = m_model->ColComboList(col);
+        const std::string& list = m_model->CellComboList(row, col);
         if (!extend && IsDropDownCell(row, col)) {
             m_pressRow = row;
             m_pressCol = col;
@@ -1425,7 +1441,7 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* event)
     const int col = ColAt(pos.x());
     if (row == m_model->Row() && col == m_model->Col() && IsEditableCell(row, col) &&
         m_model->ColCellType(col) != GridCellType::CheckBox &&
-        !(IsGridCellButtonList(m_model->ColComboList(col)) && CellButtonRect(CellRect(row, col)).contains(pos)))
+        !(IsGridCellButtonList(m_model->CellComboList(row, col)) && CellButtonRect(CellRect(row, col)).contains(pos)))
         StartEdit();
 }
 
@@ -1588,7 +1604,7 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
     if (!IsEditableCell(current, currentCol))
         return;
     const bool checkBox = m_model->ColCellType(currentCol) == GridCellType::CheckBox;
-    const std::string& list = m_model->ColComboList(currentCol);
+    const std::string& list = m_model->CellComboList(current, currentCol);
     if (charCode == ' ' && checkBox) {
         ToggleCheckBox(current, currentCol);
     } else if (charCode == kGridCharBackspace && !checkBox) {

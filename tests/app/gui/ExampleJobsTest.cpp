@@ -299,13 +299,14 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     //   collapse, plastic range (13.38 < D/t < 22.47), A 3.0708,
     //     B 0.06672, C 1,955.3: 80,000 (3.0708/20.392 - 0.06672) - 1,955.3
     //                                                          = 4,754 psi
-    //   pipe-body yield pi/4 (9.625^2 - 8.681^2) x 80,000     = 1,085,789 lbf
+    //   pipe-body yield pi/4 (9.625^2 - 8.681^2) x 80,000     = 1,085,788.7 lbf
+    // each shown whole and rounded down, as the limits they are.
     CasingProgramModel casing(doc);
     casing.OnInitDialog();
     const GridModel& section = casing.m_gridCasingProperties;
     EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "6865");
     EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeCollapse), "4754");
-    EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "1085789");
+    EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "1085788");
     // The shoe's TVD and inclination come from the surveys: 3,432.39 +
     // 1,500 x cos 30 = 4,731.43 ft at 30 deg.
     EXPECT_EQ(casing.m_gridCasingProgram.TextMatrix(1, CasingProgramModel::m_nColTVD), "4731.43");

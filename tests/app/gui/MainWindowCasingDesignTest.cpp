@@ -183,8 +183,9 @@ TEST_F(MainWindowCasingDesignTest, ToolsOpensTheTubularCalculatorInTheProjectsUn
             if (!window)
                 return static_cast<int>(QDialog::Rejected);
             opened = true;
-            // 381,387 lbf of the default drill pipe in tonnes
-            EXPECT_EQ(window->Edit("tensileStrength")->text(), "173");
+            // 381,387 lbf of the default drill pipe in tonnes: 172.99 t,
+            // shown rounded down as the rating it is
+            EXPECT_EQ(window->Edit("tensileStrength")->text(), "172");
             EXPECT_EQ(window->findChild<QLabel*>("tensileStrengthCaption")->text(), "Tensile Strength (Tons)");
             return static_cast<int>(QDialog::Rejected);
         });

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -831,6 +832,19 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
         CasingShot(calculator, job.metric ? "tubular-calculator-metric.png" : "tubular-calculator-field.png");
         calculator.close();
+
+        // A worn section's collapse typed over the API figure: 200 bar, or
+        // its 2,900.75 psi, kept as typed and shown so (bold, dark blue),
+        // beside the API burst shown rounded down (473.75 bar, 6,865.45 psi).
+        GridWidget* sections = window.CasingPropertiesGrid();
+        sections->setFocus();
+        TypeCell(sections, 1, CasingProgramModel::m_nColPipeCollapse, job.metric ? "200" : "2900.75");
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeCollapse), job.metric ? "200" : "2900.75");
+        EXPECT_TRUE(window.Model().RatingIsTyped(1, CasingProgramModel::m_nColPipeCollapse));
+        EXPECT_TRUE(props.CellFontBoldAt(1, CasingProgramModel::m_nColPipeCollapse));
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), job.metric ? "473" : "6865");
+        EXPECT_FALSE(window.Model().RatingIsTyped(1, CasingProgramModel::m_nColPipeBurst));
+        CasingShot(window, job.metric ? "casing-typed-collapse-metric.png" : "casing-typed-collapse-field.png");
         window.CancelButton()->click();
     }
 }
@@ -924,7 +938,7 @@ TEST_F(CCasingProgramTest, AHorizontalWellKeepsItsShoesAtTheirMdsAndTheKickInIts
             else if (row == CasingProgramModel::m_nRowInfluxDepth)
                 value = len(10000);
             else if (row == CasingProgramModel::m_nRowExternalProfile)
-                value = "Mud / Cement Slurry (Collapse Only)";
+                value = "Mud / Cement Mix Water";
             load += value + std::string(row < 45 ? "$" : "#");
         }
         g.m_casingLoadData = {"", "", load, "", ""};
@@ -1068,7 +1082,7 @@ TEST_F(CCasingProgramTest, StringsTypedOneAfterAnotherEachGetARowAndTheDefaults)
 // item is refused with a message naming the cell, which keeps its item. The
 // grade typed "P-110" and Tab makes the 9 5/8 in x 8.835 in section P-110:
 // yield 110,000 psi, API burst 0.875 x 2 x 110,000 x 0.395 / 9.625 = 7,900
-// psi (H-40 would give 2,873). "p110" names no grade (the hyphen is part of
+// psi (H-40 gives 2,872.73, shown rounded down as the limit it is: 2872). "p110" names no grade (the hyphen is part of
 // the name) and is refused. The connection is chosen with its button: a
 // typed name other than the chosen one is refused, since the ratings in the
 // row are the chosen one's; an emptied connection takes its ratings along.
@@ -1090,7 +1104,7 @@ TEST_F(CCasingProgramTest, ATypedNameChoosesItsListItemOrIsRefused) {
     TypeCell(grid, 1, CasingProgramModel::m_nColPropOD, "9 5/8");
     TypeCell(grid, 1, CasingProgramModel::m_nColPropID, "8.835");
     PickItem(grid, 1, CasingProgramModel::m_nColPipeGrade, 0); // H-40
-    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "2873");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "2872");
 
     typeAndTab(grid, 1, CasingProgramModel::m_nColPipeGrade, "P-110");
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeGrade), "9");
@@ -1150,6 +1164,93 @@ TEST_F(CCasingProgramTest, ATypedNameChoosesItsListItemOrIsRefused) {
     for (int col : {CasingProgramModel::m_nColConnection, CasingProgramModel::m_nColConnGrade,
                     CasingProgramModel::m_nColConnBurst, CasingProgramModel::m_nColConnTension})
         EXPECT_EQ(props.TextMatrix(1, col), "") << col;
+    window.CancelButton()->click();
+}
+
+} // namespace
+
+namespace {
+
+// The load data filtered on its case, as the engineer reaches it after
+// scrolling the whole list down: the rows of the case stand from the top of
+// the grid, none out of sight above it (they waited above the old top row,
+// leaving the grid blank where they belong). The profile row offers its list
+// where it stands, a click opening it on its own row with the name it holds;
+// a name chosen there is taken, a burst-only one refused for a collapse
+// case in words, and a number row's value never reads through a list of
+// another row.
+TEST_F(CCasingProgramTest, AFilteredLoadDataGridShowsItsRowsAndEachListRowOffersItsList) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(0, 0, 1280, 800);
+    QApplication::processEvents();
+    GridWidget* grid = window.LoadDataGrid();
+    const GridModel& load = *grid->Model();
+    grid->setFocus();
+    grid->Model()->Select(1, 1);
+    for (int i = 1; i < CasingProgramModel::m_nRowTempDerating; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    ASSERT_GT(load.TopRow(), CasingProgramModel::m_nRowCasingEvacuation) << "scrolled past the evacuation row";
+
+    QTest::mouseClick(window.findChild<QCheckBox*>("filterLoads"), Qt::LeftButton);
+    window.LoadTypeCombo()->setCurrentIndex(1); // COLLAPSE
+    const int evacuation = window.LoadCaseCombo()->findText("Full / Partial Evacuation - Collapse");
+    ASSERT_GE(evacuation, 0);
+    window.LoadCaseCombo()->setCurrentIndex(evacuation);
+    QApplication::processEvents();
+    std::vector<int> shown;
+    for (int row = 1; row < load.Rows(); ++row)
+        if (!load.RowHidden(row))
+            shown.push_back(row);
+    EXPECT_EQ(shown, (std::vector<int>{25, 35, 36, 37, 38, 39, 40, 45}));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const QRect cell = grid->CellRect(shown[i], 1);
+        ASSERT_FALSE(cell.isEmpty()) << "row " << shown[i] << " out of sight";
+        EXPECT_EQ(cell.top(), grid->CellRect(0, 1).bottom() + 1 + static_cast<int>(i) * grid->RowHeight()) << shown[i];
+    }
+
+    // The profile row's list, opened by a click on its cell.
+    const int profile = CasingProgramModel::m_nRowExternalProfile;
+    const QRect profileCell = grid->CellRect(profile, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, profileCell.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->IsEditing());
+    GridComboEditor* list = grid->ComboEditor();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), profileCell) << "the list opens on its own row";
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->itemText(0), "Above / Below Prior Shoe (Burst Only)");
+    EXPECT_EQ(list->currentText(), "Above / Below Prior Shoe (Burst Only)") << "the name the cell holds";
+    CasingShot(window, "casing-load-data-profile-list.png");
+    QTest::keyClick(list->view()->viewport(), Qt::Key_Down);
+    QTest::keyClick(list->view()->viewport(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->IsEditing());
+    // Another row made current: the row reads the name chosen, and the
+    // evacuation's number is no item of any list.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->CellRect(CasingProgramModel::m_nRowCasingEvacuation, 1).center());
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Fluid Gradients w/Pore Pressure");
+    EXPECT_EQ(load.CellComboList(CasingProgramModel::m_nRowCasingEvacuation, 1), "");
+
+    // A burst-only profile chosen for the collapse case is refused.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, profileCell.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->IsEditing());
+    ui.ExpectMessage("\"Full / Partial Evacuation - Collapse\" is not worked on the external profile \"Minimum "
+                     "Formation Pressure (Burst Only)\": that profile is for burst loads only and would put too "
+                     "little pressure behind the pipe for a collapse load. Choose another in the load data's "
+                     "\"External Pressure Profile\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).");
+    QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Down);
+    QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->CellRect(CasingProgramModel::m_nRowCasingEvacuation, 1).center());
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Fluid Gradients w/Pore Pressure");
+    CasingShot(window, "casing-load-data-filtered.png");
     window.CancelButton()->click();
 }
 

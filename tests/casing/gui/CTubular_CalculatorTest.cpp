@@ -79,8 +79,8 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
     EXPECT_EQ(window.MaterialGradeCombo()->currentText(), "E-75");
     EXPECT_FALSE(window.Edit("yieldStrength")->isEnabled());
     EXPECT_FALSE(window.ConnectionGradeCombo()->isEnabled());
-    EXPECT_EQ(window.Edit("tensileStrength")->text(), "381387");
-    EXPECT_EQ(window.Edit("torsionalStrength")->text(), "45034");
+    EXPECT_EQ(window.Edit("tensileStrength")->text(), "381386");
+    EXPECT_EQ(window.Edit("torsionalStrength")->text(), "45033");
     EXPECT_EQ(window.Edit("burstPressure")->text(), "7445");
     EXPECT_EQ(window.Edit("collapsePressure")->text(), "6372");
     EXPECT_EQ(window.Edit("collapseMode")->text(), "Plastic");
@@ -120,7 +120,9 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
     EXPECT_TRUE(window.Edit("yieldStrength")->isEnabled());
     Retype(window.Edit("axialTension"), "0");
     Retype(window.Edit("yieldStrength"), "120000");
-    EXPECT_EQ(window.Edit("tensileStrength")->text(), "610219");
+    // pi/4 (5.5^2 - 4.876^2) x 120,000 = 610,218.94 lbs, a rating shown
+    // rounded down.
+    EXPECT_EQ(window.Edit("tensileStrength")->text(), "610218");
 
     ChooseIndex(window.TubularTypeCombo(), 1);
     EXPECT_EQ(window.MaterialGradeCombo()->count(), static_cast<int>(doc.m_materialGrades.size()));
@@ -136,7 +138,8 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
 // rating with it (API TR 5C3 / ISO 10400, r = (Sa + pi) / Yp). 7 in 29
 // lb/ft P-110 at 371,775 lbs (Sa 44,000 psi), worked by hand: 7,094.18 psi
 // empty, 6,899.29 with 4,000 psi inside; in bar (14.5037738 psi) 4,000 psi
-// is 275.79 bar and the ratings 489.13 and 475.69 bar; in tonnes 371,775
+// is 275.79 bar and the ratings 489.13 and 475.69 bar (shown rounded down,
+// 489 and 475); in tonnes 371,775
 // lbs is 168.6342, in mm the tube 177.8 x 157.0736.
 // The triaxial envelope is drawn at the pressure inside too: at no tension
 // the bore of 7 in 29 lb/ft P-110 (D/t 17.15686, e 9.109378) yields by von
@@ -152,7 +155,7 @@ TEST_F(CTubularCalculatorTest, ThePressureInsideLowersTheCollapseRating) {
         double psiPer;
     } units[] = {
         {"field", 1, 1, 1, "Pressure Inside (psi)", "7", "6.184", "371775", "4000", "7094", "6899", 1.0},
-        {"metric", 2, 2, 2, "Pressure Inside (bar)", "177.8", "157.0736", "168.6342", "275.7903", "489", "476",
+        {"metric", 2, 2, 2, "Pressure Inside (bar)", "177.8", "157.0736", "168.6342", "275.7903", "489", "475",
          14.5037738},
     };
     for (const Units& u : units) {
