@@ -216,10 +216,14 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     // No lock is taken, so no reader ever holds up a save. A save writing
     // into the file (a member's save of a colleague's project) is waited
     // for while it writes; a read the file changed under is read again.
+    // The wait is bounded on the clock over every read again (a minute in
+    // all): a save that keeps writing, or saves that follow each other,
+    // never make the read take a half-written file, nor wait longer.
     FileReadStatus status = FileReadStatus::Read;
+    SaveWait wait;
     for (int attempt = 0;; ++attempt) {
         uid_t saver = 0;
-        if (!WaitForSave(reached.fd, reached.name, fd, saver)) {
+        if (!WaitForSave(reached.fd, reached.name, fd, saver, wait)) {
             tLastRead.savingUser = UserNameText(saver);
             tLastRead.savingPath = path;
             close(fd);
@@ -261,11 +265,13 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
                 break;
         }
         struct stat after {};
-        const bool steady = fstat(fd, &after) == 0 && !HeldFileChanged(before, after) &&
-                            !IsSaveWriting(fd, reached.fd, reached.name, saver);
-        // A file something other than a save keeps changing is taken as
-        // the third read found it.
-        if (steady || attempt >= 2) {
+        const bool changed = fstat(fd, &after) != 0 || HeldFileChanged(before, after);
+        const bool saving = IsSaveWriting(fd, reached.fd, reached.name, saver);
+        // Read again while a save writes (waiting for it first) or the file
+        // changed under the read. A file that something other than a save
+        // keeps changing (no sign of a save on it) is taken as the third
+        // read found it; one a save writes into never is.
+        if ((!changed && !saving) || (!saving && attempt >= 2)) {
             if (status == FileReadStatus::Read) {
                 RememberOpenedFile(OpenedFileKey(path, reached.fd), after);
                 if (held != nullptr) {
