@@ -417,15 +417,14 @@ bool FileSaveRefuseReplaced(const struct stat* found) {
 }
 
 // Whether the walk of a held file's path (`reached`) came to the folder
-// held and to the same name in it. Where it did not, nothing is written
-// (false): the report tells what stands at the folder's path now, and
-// whose, or what the name leads to now.
-bool FileSaveReachesHeldFolder(const ReachedFolder& reached, const HeldFile& held) {
-    struct stat heldFolder {};
+// held (`device` and `inode`, the folder of `held`, or of a path whose hold
+// was let go) and to the same name in it. Where it did not, nothing is
+// written (false): the report tells what stands at the folder's path now,
+// and whose, or what the name leads to now.
+bool FileSaveReachesHeldFolder(const ReachedFolder& reached, const HeldFile& held, dev_t device, ino_t inode) {
     struct stat now {};
-    const bool sameFolder = reached.Reached() && fstat(held.folder, &heldFolder) == 0 &&
-                            fstat(reached.fd, &now) == 0 && now.st_dev == heldFolder.st_dev &&
-                            now.st_ino == heldFolder.st_ino;
+    const bool sameFolder =
+        reached.Reached() && fstat(reached.fd, &now) == 0 && now.st_dev == device && now.st_ino == inode;
     if (sameFolder && reached.name == held.name)
         return true;
     if (sameFolder) {
@@ -465,7 +464,8 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             // Where no one but the user and root can have made what stands
             // on the way now (a reports folder the user emptied and made
             // again), the change is the user's own: the path is held afresh.
-            if (!saved && tLastReplace.replaced && kept.Holds() && FileSaveOnlyUsersOwnWay(path)) {
+            if (!saved && tLastReplace.replaced && (kept.Holds() || kept.WasLetGo()) &&
+                FileSaveOnlyUsersOwnWay(path)) {
                 kept.Release();
                 saved = ReplaceFileFromChunks(path, produce, what, &kept);
             }
@@ -494,7 +494,15 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // place of the held one (by someone who may rename entries in the folder
     // above it) receives nothing, whoever saves.
     const bool heldSave = save && held != nullptr && held->Holds() && held->path == path;
-    if (heldSave && !FileSaveReachesHeldFolder(reached, *held))
+    struct stat heldFolder {};
+    if (heldSave && (fstat(held->folder, &heldFolder) != 0 ||
+                     !FileSaveReachesHeldFolder(reached, *held, heldFolder.st_dev, heldFolder.st_ino)))
+        return false;
+    // A path whose hold was let go (the program holds too many) keeps its
+    // folder's identity: the save goes on only where the path still leads
+    // to that folder, as a held save does, and is otherwise refused.
+    if (save && held != nullptr && held->WasLetGo() && held->path == path &&
+        !FileSaveReachesHeldFolder(reached, *held, held->letGoDevice, held->letGoInode))
         return false;
     if (!reached.Reached()) {
         tLastReplace.error = reached.error;

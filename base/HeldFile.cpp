@@ -102,14 +102,20 @@ std::size_t HeldFileMostKept() {
 // limit. Under gKeptHeldFilesLock.
 std::shared_ptr<KeptHeldFile>& HeldFileKeptSlot(const std::string& path) {
     const std::size_t most = HeldFileMostKept();
-    while (gKeptHeldFiles.size() >= most && gKeptHeldFiles.count(path) == 0) {
+    // The paths held now, other than `path`: the least recently used are let
+    // go, keeping what identifies their folders (a few bytes each).
+    std::size_t holding = 0;
+    for (const auto& [held, kept] : gKeptHeldFiles)
+        holding += held != path && kept->held.Holds() ? 1 : 0;
+    for (; holding >= most; --holding) {
         auto oldest = gKeptHeldFiles.end();
         for (auto at = gKeptHeldFiles.begin(); at != gKeptHeldFiles.end(); ++at)
-            if (at->second.use_count() == 1 && (oldest == gKeptHeldFiles.end() || at->second->lastUse < oldest->second->lastUse))
+            if (at->first != path && at->second.use_count() == 1 && at->second->held.Holds() &&
+                (oldest == gKeptHeldFiles.end() || at->second->lastUse < oldest->second->lastUse))
                 oldest = at;
         if (oldest == gKeptHeldFiles.end())
             break;
-        gKeptHeldFiles.erase(oldest);
+        oldest->second->held.LetGo();
     }
     std::shared_ptr<KeptHeldFile>& slot = gKeptHeldFiles[path];
     if (!slot)
@@ -135,8 +141,14 @@ void KeepHeldFileOfRead(HeldFile& read) {
         return;
     const std::lock_guard<std::mutex> hold(gKeptHeldFilesLock);
     const auto found = gKeptHeldFiles.find(read.path);
-    // A path in use, or holding a file already, keeps what it holds.
+    // A path in use, or holding a file already, keeps what it holds; one let
+    // go takes a reading only in the folder it held.
     if (found != gKeptHeldFiles.end() && (found->second.use_count() > 1 || found->second->held.Holds()))
+        return;
+    struct stat folder {};
+    if (found != gKeptHeldFiles.end() && found->second->held.WasLetGo() &&
+        (fstat(read.folder, &folder) != 0 || folder.st_dev != found->second->held.letGoDevice ||
+         folder.st_ino != found->second->held.letGoInode))
         return;
     HeldFileMove(HeldFileKeptSlot(read.path)->held, read);
 }
@@ -181,6 +193,21 @@ void HeldFile::Release() {
     path.clear();
     folderPath.clear();
     name.clear();
+    letGoDevice = 0;
+    letGoInode = 0;
+}
+
+void HeldFile::LetGo() {
+    struct stat info {};
+    if (!Holds() || fstat(folder, &info) != 0) {
+        Release();
+        return;
+    }
+    close(file);
+    close(folder);
+    file = folder = -1;
+    letGoDevice = info.st_dev;
+    letGoInode = info.st_ino;
 }
 
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,

@@ -25,12 +25,19 @@ struct HeldFile {
     bool Holds() const { return file >= 0 && folder >= 0; }
     // Lets both descriptors go: the file is no longer the program's.
     void Release();
+    // Lets both descriptors go but keeps the folder's identity, its path and
+    // the name (the program holds too many paths): a later save of the path
+    // must still find that folder under it, or is refused as replaced.
+    void LetGo();
+    bool WasLetGo() const { return !Holds() && letGoInode != 0; }
 
     std::string path;       // the path the program named it by
     std::string folderPath; // its folder's path as walked, ending in "/"
     std::string name;       // its name in that folder
     int folder = -1;        // the folder, O_PATH
     int file = -1;          // the file, open (as the read or the last save left it)
+    dev_t letGoDevice = 0;  // the folder's identity, once let go (LetGo)
+    ino_t letGoInode = 0;
 };
 
 // The files the program writes again are held as a project is, without a
@@ -47,8 +54,10 @@ void WithKeptHeldFile(const std::string& path, const std::function<void(HeldFile
 // nothing yet (and is not in use); `read` then holds nothing.
 void KeepHeldFileOfRead(HeldFile& read);
 // How many paths the program holds at most: the one least recently used is
-// let go beyond that, so that holding never takes the descriptors the
-// program needs to open files.
+// let go beyond that (LetGo), so that holding never takes the descriptors
+// the program needs to open files. A path let go keeps its folder's
+// identity: a later save finds that folder under the path, or is refused,
+// and a reading in another folder under that path takes nothing's place.
 inline constexpr std::size_t kMostKeptHeldFiles = 1000;
 
 // What reading a file whole found.

@@ -290,12 +290,14 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
         const char* what;
         ReadersLock how;
         bool renames;
+        bool killedSave; // each round starts after a save was killed holding the turn
     };
     const Case cases[] = {
-        {"a read lock", ReadersLock::ReadLock, false},
-        {"a flock", ReadersLock::Flock, false},
-        {"a read lock and a flock", ReadersLock::Both, false},
-        {"a read lock and a flock, and a renamer of anything in the folder", ReadersLock::Both, true},
+        {"a read lock", ReadersLock::ReadLock, false, false},
+        {"a flock", ReadersLock::Flock, false, false},
+        {"a read lock and a flock", ReadersLock::Both, false, false},
+        {"a read lock and a flock, and a renamer of anything in the folder", ReadersLock::Both, true, false},
+        {"a read lock and a flock, after a save killed holding the turn", ReadersLock::Both, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,6 +320,18 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
         std::string refused; // the two saves' exit codes in each round one failed
         std::string before = original;
         for (int round = 0; round < kRounds; ++round) {
+            // A member's program that ends (as if killed) while its save
+            // holds the project's turn: the sign it leaves names a process
+            // that is gone, which both saves below find and only one takes.
+            if (c.killedSave) {
+                ASSERT_EQ(ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+                              SaveTurn turn;
+                              if (!turn.Take(held.folder, held.name, held.file))
+                                  return 11;
+                              ::_exit(0);
+                          })),
+                          0);
+            }
             int ready[2];
             int go[2];
             ASSERT_EQ(::pipe(ready), 0);
