@@ -849,3 +849,108 @@ TEST(SaveTurns, TheMarkNamesOnlyACopyASaveOfThatFileMade) {
                           : start + "The copy of what the file held before that save is no longer beside it.");
     }
 }
+
+// A file system that keeps no user attributes (a ramfs here; a tmpfs
+// without them, some network shares) has no sign to put on the project:
+// there saves take turns on the turn file beside it, ".job.peng.save-turn",
+// which only those who may write the project may write and no one may
+// read. Two members' saves at once, under a reader's locks, still never
+// mix; in a folder open to all with the sticky bit, a named pipe or a
+// write-only file held locked that a user who may not write the project
+// put under the turn's name (which no one else may remove there) is no
+// turn, and the member's save goes through; a member who may write the
+// project but not make files in its folder is told why at once.
+TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string first = Version('a', 48);
+    const std::string second = Version('b', 32);
+    int code = -1;
+    const std::string seen = OnScratchDisk(
+        TestFileSystem::WithoutAccessLists,
+        [&](const std::string& disk) -> std::string {
+            std::string report;
+            // The team's folder (root's, the team's, 2775: the reader may
+            // look in it) and the owner's project (0664: the team may write
+            // it, the reader read it).
+            const auto project = [&](const std::string& name, mode_t folderMode) {
+                const std::string folder = disk + "/" + name;
+                const std::string path = folder + "/job.peng";
+                ::mkdir(folder.c_str(), 0700);
+                WriteWholeFile(path, "the owner's project\r\n");
+                const bool made = ::chown(folder.c_str(), 0, kTurnsTeam) == 0 &&
+                                  ::chmod(folder.c_str(), folderMode) == 0 &&
+                                  ::chown(path.c_str(), kColleague, kTurnsTeam) == 0 && ::chmod(path.c_str(), 0664) == 0;
+                return made ? path : std::string();
+            };
+            const std::string path = project("team", 02775);
+            if (path.empty())
+                return "cannot arrange";
+            {
+                ReaderHoldsLock reader(path, ReadersLock::Both);
+                if (!reader.Holds())
+                    ::_exit(kCannotArrange);
+                int mixed = 0;
+                std::string refused;
+                for (int round = 0; round < 10; ++round) {
+                    int ready[2];
+                    int go[2];
+                    if (::pipe(ready) != 0 || ::pipe(go) != 0)
+                        return "no pipes";
+                    const pid_t one = MemberSaves(kSaver, path, first, ready[1], go[0]);
+                    const pid_t other = MemberSaves(kSecondMember, path, second, ready[1], go[0]);
+                    char signal = 0;
+                    (void)!::read(ready[0], &signal, 1);
+                    (void)!::read(ready[0], &signal, 1);
+                    (void)!::write(go[1], "gg", 2);
+                    for (const int fd : {ready[0], ready[1], go[0], go[1]})
+                        ::close(fd);
+                    const int oneCode = ExitCode(one);
+                    const int otherCode = ExitCode(other);
+                    if (oneCode == kCannotArrange || otherCode == kCannotArrange)
+                        ::_exit(kCannotArrange);
+                    const std::string left = ReadWholeFile(path);
+                    mixed += left != first && left != second ? 1 : 0;
+                    if (oneCode != 0 || otherCode != 0)
+                        refused += " " + std::to_string(oneCode) + "/" + std::to_string(otherCode);
+                }
+                report += "two members' saves: " + std::to_string(mixed) + " of 10 mixed, refused:" + refused;
+            }
+            for (const Planted planted : {Planted::Pipe, Planted::LockedWriteOnly}) {
+                const std::string open = project(planted == Planted::Pipe ? "open-pipe" : "open-file", 01777);
+                const int release = PlantAndHold(open.substr(0, open.rfind('/')) + "/.job.peng.save-turn", planted, open);
+                if (release < 0)
+                    return "cannot plant";
+                const int saved = ExitCode(
+                    MembersProgram(kSaver, open, [&](HeldFile& held) { return ReplaceFileContents(open, first, &held) ? 0 : 10; }));
+                ::close(release);
+                report += std::string("\nbehind a planted ") + (planted == Planted::Pipe ? "pipe" : "locked file") +
+                          ": " + (saved == 0 && ReadWholeFile(open) == first ? "saved" : "not saved (" + std::to_string(saved) + ")");
+            }
+            const std::string closed = project("closed", 02755); // the team may not make files there
+            int told = -1;
+            report += "\nno files in the folder: " + ReportFromChildProcess(
+                                                         [&]() -> std::string {
+                                                             if (!TurnsBecome(kSaver))
+                                                                 ::_exit(kCannotArrange);
+                                                             HeldFile held;
+                                                             std::string bytes;
+                                                             ReadRegularFile(closed, bytes, 1u << 22, {}, nullptr, &held);
+                                                             return ReplaceFileContents(closed, first, &held)
+                                                                        ? std::string("saved")
+                                                                        : FileSaveFailureMessage(closed, "no message");
+                                                         },
+                                                         told);
+            return WithPathShown(report, disk);
+        },
+        code);
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "no ramfs can be mounted here, or the test cannot act as the team's members";
+    EXPECT_EQ(seen, "two members' saves: 0 of 10 mixed, refused:\n"
+                    "behind a planted pipe: saved\n"
+                    "behind a planted locked file: saved\n"
+                    "no files in the folder: You may write job.peng but not make files in its folder <path>/closed, "
+                    "where a save keeps a copy of what the file holds until the save is done: job.peng was not "
+                    "saved. Nothing was written; ask the folder's owner to let you make files there, or use Save As "
+                    "to save a copy elsewhere.");
+}
