@@ -230,17 +230,24 @@ bool SaveLocksStillNamed(int folder, const std::string& name, const struct stat&
            named.st_ino == info.st_ino;
 }
 
-// Whether user `uid` may write the open file `fd` (described by `file`), as
-// the kernel judges it: the owner by the owner's entry, a user the access
-// list names by that entry, a member of any group it names (its own group
-// included) by those entries, anyone else as others. A turn file counts
+// Whether the owner of the turn file `turn` may write the open file `fd`
+// (described by `file`), as the kernel judges it: the file's owner by the
+// owner's entry, a user its access list names by that entry, a member of
+// any group it names (its own group included) by those entries, anyone
+// else as others. A turn file in the file's own group that the group may
+// write is a member's (only a member, or root, can give a file that group),
+// whether or not the account database knows the user. A turn file counts
 // only where its owner may write the file it is the turn of.
-bool SaveLocksUserMayWrite(uid_t uid, int fd, const struct stat& file) {
+bool SaveLocksOwnerMayWrite(const struct stat& turn, int fd, const struct stat& file) {
+    const uid_t uid = turn.st_uid;
     if (uid == 0)
         return true;
     const FileRights rights = RightsOnFile(fd, file, FileRight::Write);
     if (const auto named = rights.users.find(uid); named != rights.users.end())
         return named->second;
+    if (const auto group = rights.groups.find(turn.st_gid); group != rights.groups.end() && group->second &&
+                                                           turn.st_gid == file.st_gid)
+        return true;
     std::vector<gid_t> groups;
     if (const passwd* entry = getpwuid(uid)) {
         int count = 64;
@@ -357,7 +364,7 @@ bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
             probe.l_type = F_WRLCK; // meets any lock
             probe.l_whence = SEEK_SET;
             const bool taken = fstat(turn, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 &&
-                               fstat(fd, &file) == 0 && SaveLocksUserMayWrite(info.st_uid, fd, file) &&
+                               fstat(fd, &file) == 0 && SaveLocksOwnerMayWrite(info, fd, file) &&
                                fcntl(turn, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
             close(turn);
             if (taken) {
@@ -455,7 +462,7 @@ bool SaveTurn::TakeTurnFile(int folder, const std::string& name, int file) {
     // Whether `info` may be a turn: a regular file no one may read, whose
     // owner may write the project.
     const auto mayBeTurn = [&](const struct stat& info) {
-        return S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 && SaveLocksUserMayWrite(info.st_uid, file, project);
+        return S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 && SaveLocksOwnerMayWrite(info, file, project);
     };
     SaveWait wait;
     for (int removed = 0;;) {
