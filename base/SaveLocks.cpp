@@ -230,23 +230,28 @@ bool SaveLocksStillNamed(int folder, const std::string& name, const struct stat&
            named.st_ino == info.st_ino;
 }
 
-// Whether the owner of the turn file `turn` may write the open file `fd`
-// (described by `file`), as the kernel judges it: the file's owner by the
-// owner's entry, a user its access list names by that entry, a member of
-// any group it names (its own group included) by those entries, anyone
-// else as others. A turn file in the file's own group that the group may
+// Whether the owner of the turn file `turn` in the open folder `folder` may
+// write the open file `fd` (described by `file`), as the kernel judges it:
+// the file's owner by the owner's entry, a user its access list names by
+// that entry, a member of any group it names (its own group included) by
+// those entries, anyone else as others. In a folder without the
+// set-group-ID bit, a turn file in the file's own group that the group may
 // write is a member's (only a member, or root, can give a file that group),
-// whether or not the account database knows the user. A turn file counts
-// only where its owner may write the file it is the turn of.
-bool SaveLocksOwnerMayWrite(const struct stat& turn, int fd, const struct stat& file) {
+// whether or not the account database knows the user; in a set-group-ID
+// folder every new file takes the folder's group, which then proves
+// nothing. A turn file counts only where its owner may write the file it
+// is the turn of.
+bool SaveLocksOwnerMayWrite(const struct stat& turn, int folder, int fd, const struct stat& file) {
     const uid_t uid = turn.st_uid;
     if (uid == 0)
         return true;
     const FileRights rights = RightsOnFile(fd, file, FileRight::Write);
     if (const auto named = rights.users.find(uid); named != rights.users.end())
         return named->second;
-    if (const auto group = rights.groups.find(turn.st_gid); group != rights.groups.end() && group->second &&
-                                                           turn.st_gid == file.st_gid)
+    struct stat place {};
+    if (const auto group = rights.groups.find(turn.st_gid);
+        group != rights.groups.end() && group->second && turn.st_gid == file.st_gid && fstat(folder, &place) == 0 &&
+        (place.st_mode & S_ISGID) == 0)
         return true;
     std::vector<gid_t> groups;
     if (const passwd* entry = getpwuid(uid)) {
@@ -364,7 +369,7 @@ bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
             probe.l_type = F_WRLCK; // meets any lock
             probe.l_whence = SEEK_SET;
             const bool taken = fstat(turn, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 &&
-                               fstat(fd, &file) == 0 && SaveLocksOwnerMayWrite(info, fd, file) &&
+                               fstat(fd, &file) == 0 && SaveLocksOwnerMayWrite(info, folder, fd, file) &&
                                fcntl(turn, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
             close(turn);
             if (taken) {
@@ -424,7 +429,8 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
             SaveLocksClearTakeOvers(file);
             return true;
         }
-        if (errno == ENOTSUP || errno == EOPNOTSUPP)
+        // No signs on this file system, or no room for one on this file.
+        if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSPC || errno == EDQUOT || errno == E2BIG)
             return TakeTurnFile(folder, name, file);
         if (errno != EEXIST)
             return false;
@@ -462,7 +468,7 @@ bool SaveTurn::TakeTurnFile(int folder, const std::string& name, int file) {
     // Whether `info` may be a turn: a regular file no one may read, whose
     // owner may write the project.
     const auto mayBeTurn = [&](const struct stat& info) {
-        return S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 && SaveLocksOwnerMayWrite(info, file, project);
+        return S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 && SaveLocksOwnerMayWrite(info, folder, file, project);
     };
     SaveWait wait;
     for (int removed = 0;;) {

@@ -870,7 +870,7 @@ TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
         TestFileSystem::WithoutAccessLists,
         [&](const std::string& disk) -> std::string {
             std::string report;
-            // The team's folder (root's, the team's, 2775: the reader may
+            // The team's folder (root's, the team's, 0775: the reader may
             // look in it) and the owner's project (0664: the team may write
             // it, the reader read it).
             const auto project = [&](const std::string& name, mode_t folderMode) {
@@ -883,7 +883,7 @@ TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
                                   ::chown(path.c_str(), kColleague, kTurnsTeam) == 0 && ::chmod(path.c_str(), 0664) == 0;
                 return made ? path : std::string();
             };
-            const std::string path = project("team", 02775);
+            const std::string path = project("team", 0775);
             if (path.empty())
                 return "cannot arrange";
             {
@@ -927,7 +927,7 @@ TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
                 report += std::string("\nbehind a planted ") + (planted == Planted::Pipe ? "pipe" : "locked file") +
                           ": " + (saved == 0 && ReadWholeFile(open) == first ? "saved" : "not saved (" + std::to_string(saved) + ")");
             }
-            const std::string closed = project("closed", 02755); // the team may not make files there
+            const std::string closed = project("closed", 0755); // the team may not make files there
             int told = -1;
             report += "\nno files in the folder: " + ReportFromChildProcess(
                                                          [&]() -> std::string {
