@@ -196,9 +196,11 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
 // are written into the file, cut to their length and synced; then the copy
 // is removed. A failure puts the old contents back from the copy; where
 // even that fails, the copy stays and is named. A save killed part way
-// leaves the copy, which the next open of the file names. The save holds
-// its turn throughout (SaveTurn), so two such saves, and a renaming save,
-// take turns whatever lock a reader holds on the file.
+// leaves the copy and the mark on the file that names it, from which the
+// next open of the file tells that the save did not finish. The save holds
+// the file's turn throughout (SaveTurn, a sign on the file itself), so two
+// such saves, and a renaming save, take turns whatever a reader locks or
+// anyone renames or plants in the folder.
 SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::string& folderPath, int file,
                             const std::function<bool(const FileChunkWriter&)>& produce) {
     if ((fcntl(file, F_GETFL) & O_ACCMODE) != O_RDWR) {

@@ -71,16 +71,18 @@ enum class FileReadStatus {
 };
 
 // Reads a regular file whole, reached through links of the user's own and
-// root's only. It takes no lock, so it never holds up a save. A save that
-// writes into the file (a member's save of a colleague's project) keeps a
-// copy of the old contents beside it, locked for as long as it writes: the
-// read waits for such a save while it makes progress (a minute at most)
-// and reads the file only once it is whole, and reads again where the file
-// changed while it was read. Only a save's write lock on the file is waited
-// for, which no one who may only read or rename the file can hold. A save
-// that writes nothing for about 5 s ends the wait: the file is not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
-// whose save it is). What was read is remembered as the file a later save
-// of that path must find there (ReplaceFileFromChunks).
+// root's only. It takes no lock, so it never holds up a save. While a save
+// holds the file's turn (its sign on the file, SaveLocks.h) the read waits,
+// as long as the save goes on writing (a minute at most in all, on the
+// clock), reads the file only once it is whole, and reads again where the
+// file changed while it was read or a save began meanwhile: a file a save
+// is writing is never taken as read. Only a save's sign (or a write lock on
+// the file) is waited for, which no one who may only read the file, rename
+// entries in its folder or plant files there can give. A save that writes
+// nothing for about 5 s ends the wait: the file is not read (CannotOpen,
+// `error` EBUSY, LastFileRead().savingUser names whose save it is). What was
+// read is remembered as the file a later save of that path must find there
+// (ReplaceFileFromChunks).
 // The links followed are the user's own and root's only (PathWalk.h;
 // LastFileRead() names a link of another user's that stopped it). It refuses
 // one larger than `maxBytes` (its size is checked before reading and again

@@ -435,10 +435,17 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
         if (errno != EEXIST)
             return false;
         std::string value;
-        if (!SaveLocksAttribute(file, kSaveSignAttribute, value))
+        if (!SaveLocksAttribute(file, kSaveSignAttribute, value)) {
+            if (errno != ENODATA)
+                return false;
             continue; // let go meanwhile
+        }
         if (SaveLocksSignGone(value, m_holder)) {
             SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0);
+            if (wait.Over()) {
+                errno = EWOULDBLOCK;
+                return false;
+            }
             SaveLocksPause(); // another taker's take-over runs meanwhile
             continue;
         }
@@ -472,6 +479,10 @@ bool SaveTurn::TakeTurnFile(int folder, const std::string& name, int file) {
     };
     SaveWait wait;
     for (int removed = 0;;) {
+        if (wait.Over()) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
         int fd = openat(folder, turn.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
             fd = SaveLocksMakeTurn(folder, name, turn, file);
