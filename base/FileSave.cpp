@@ -144,8 +144,10 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
     // rename is done, so that no other save takes the file for a leftover.
     const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     failed(close(fd) == 0);
-    // A colleague's save writing into the old file holds the saves' turn:
-    // the rename waits until that save is complete, and then replaces it.
+    // A colleague's save writing into the old file holds the old file's
+    // turn: the rename waits until that save is complete, and then replaces
+    // it; a save that comes after finds the name leading to the new file
+    // and writes nothing into the old one.
     SaveTurn turn;
     if (written && shape.oldFile >= 0 && !turn.Take(folder, name, shape.oldFile)) {
         tLastReplace.lockHeld = errno == EWOULDBLOCK;
@@ -154,6 +156,17 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
     if (written && shape.oldFile >= 0 && !LockForSave(shape.oldFile)) {
         tLastReplace.lockHeld = true;
         failed(false);
+    }
+    // Another save renamed its file over the old one while this one waited.
+    struct stat oldNow {};
+    struct stat named {};
+    if (written && shape.oldFile >= 0 &&
+        (fstat(shape.oldFile, &oldNow) != 0 || fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+         named.st_dev != oldNow.st_dev || named.st_ino != oldNow.st_ino)) {
+        unlinkat(folder, partial.c_str(), 0);
+        if (held >= 0)
+            close(held);
+        return SaveStep::Again;
     }
     if (written && held >= 0)
         failed(fstat(held, &tSavedFile) == 0);
@@ -183,9 +196,11 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
 // are written into the file, cut to their length and synced; then the copy
 // is removed. A failure puts the old contents back from the copy; where
 // even that fails, the copy stays and is named. A save killed part way
-// leaves the copy, which the next open of the file names. The save holds
-// its turn throughout (SaveTurn), so two such saves, and a renaming save,
-// take turns whatever lock a reader holds on the file.
+// leaves the copy and the mark on the file that names it, from which the
+// next open of the file tells that the save did not finish. The save holds
+// the file's turn throughout (SaveTurn, a sign on the file itself), so two
+// such saves, and a renaming save, take turns whatever a reader locks or
+// anyone renames or plants in the folder.
 SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::string& folderPath, int file,
                             const std::function<bool(const FileChunkWriter&)>& produce) {
     if ((fcntl(file, F_GETFL) & O_ACCMODE) != O_RDWR) {
@@ -196,6 +211,9 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
     if (!turn.Take(folder, name, file) || !LockForSave(file)) {
         tLastReplace.error = errno;
         tLastReplace.lockHeld = errno == EWOULDBLOCK;
+        tLastReplace.mayNotMakeFiles = turn.MayNotMakeFiles();
+        if (tLastReplace.mayNotMakeFiles)
+            tLastReplace.folderOfCopy = folderPath;
         return SaveStep::Failed;
     }
     // A renaming save may have put another file in its place meanwhile:
@@ -210,7 +228,12 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
     std::string partial;
     const int copy = MakePartialFile(folder, name, partial, 0600);
     if (copy < 0) {
+        // One who may write the file but not make files in its folder: no
+        // copy can be kept, so nothing is written, and the user is told why.
         tLastReplace.error = errno;
+        tLastReplace.mayNotMakeFiles = errno == EACCES || errno == EPERM;
+        if (tLastReplace.mayNotMakeFiles)
+            tLastReplace.folderOfCopy = folderPath;
         return SaveStep::Failed;
     }
     // Readable by those who could read the file and by no one else, whatever
@@ -224,39 +247,62 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
         close(copy);
         return SaveStep::Failed;
     }
-    // Named on the file, by one who may write it, before the file changes.
+    // Named on the file, by one who may write it, before the file changes:
+    // the mark alone tells a later open that this save did not finish.
     MarkSaveCopy(file, copyName, copy);
     SyncFolderEntries(folder); // the copy is there before the file changes
     bool written = true;
+    // A turn taken away (on a file system without signs, a renamer may
+    // remove the turn file) stops the save before it writes on.
+    if (!turn.StillHeld()) {
+        tLastReplace.lockHeld = true;
+        written = false;
+    }
     const auto failed = [&written](bool ok) {
         if (!ok && written && tLastReplace.error == 0)
             tLastReplace.error = errno;
         written = written && ok;
     };
     off_t length = 0;
-    const FileChunkWriter writer = [file, &length, &written, &failed](const char* data, size_t size) {
+    bool touched = false; // the file changed
+    const FileChunkWriter writer = [file, &turn, &length, &touched, &written, &failed](const char* data,
+                                                                                       size_t size) {
+        if (written && !turn.StillHeld()) {
+            tLastReplace.lockHeld = true;
+            failed(false);
+        }
         if (written) {
+            touched = true;
             failed(WriteBytesAt(file, data, size, length));
             length += static_cast<off_t>(size);
         }
         return written;
     };
     written = produce(writer) && written;
-    if (written)
+    if (written) {
+        touched = true;
         failed(ftruncate(file, length) == 0);
+    }
     if (written)
         failed(fsync(file) == 0);
     bool copyGone = written;
-    if (!written) {
+    if (!written && !touched) {
+        // Nothing was written into it: nothing to put back (and a save that
+        // took the turn since may be writing).
+        tLastReplace.restored = true;
+        copyGone = true;
+    } else if (!written) {
         off_t putBack = 0;
         tLastReplace.restored = CopyFileWhole(copy, file, putBack) && putBack == oldSize;
         copyGone = tLastReplace.restored;
         if (!copyGone)
             tLastReplace.keptCopy = folderPath + copyName;
     }
+    // The mark goes first: a save killed between the two leaves a copy no
+    // mark names, never a mark over a file complete again.
     if (copyGone) {
+        UnmarkSaveCopy(file, copyName);
         unlinkat(folder, copyName.c_str(), 0);
-        UnmarkSaveCopy(file);
     }
     close(copy); // lets go of the lock that told readers a save was writing
     SyncFolderEntries(folder);
@@ -326,6 +372,26 @@ bool FileSaveInGroup(gid_t group) {
     return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
 
+// Whether someone other than the user, the folder's owner and the groups
+// the user is in may write in the open folder `folder` (described by
+// `place`): others, a group the user is not in, or a user its access list
+// names. A folder whose list cannot be read is judged by its mode.
+bool FileSaveOutsidersWrite(int folder, const struct stat& place) {
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const FileRights rights = RightsOnFile(listed, place, FileRight::Write);
+    if (listed >= 0)
+        close(listed);
+    if (rights.others)
+        return true;
+    for (const auto& [uid, may] : rights.users)
+        if (may && uid != geteuid() && uid != place.st_uid)
+            return true;
+    for (const auto& [gid, may] : rights.groups)
+        if (may && !FileSaveInGroup(gid))
+            return true;
+    return false;
+}
+
 // Whether `found` (nullptr: nothing under the name) is the file `opened`.
 bool FileSaveIsOpened(const struct stat* found, const OpenedFileIdentity& opened) {
     return found != nullptr && S_ISREG(found->st_mode) && found->st_dev == opened.device &&
@@ -353,15 +419,14 @@ bool FileSaveRefuseReplaced(const struct stat* found) {
 }
 
 // Whether the walk of a held file's path (`reached`) came to the folder
-// held and to the same name in it. Where it did not, nothing is written
-// (false): the report tells what stands at the folder's path now, and
-// whose, or what the name leads to now.
-bool FileSaveReachesHeldFolder(const ReachedFolder& reached, const HeldFile& held) {
-    struct stat heldFolder {};
+// held (`device` and `inode`, the folder of `held`, or of a path whose hold
+// was let go) and to the same name in it. Where it did not, nothing is
+// written (false): the report tells what stands at the folder's path now,
+// and whose, or what the name leads to now.
+bool FileSaveReachesHeldFolder(const ReachedFolder& reached, const HeldFile& held, dev_t device, ino_t inode) {
     struct stat now {};
-    const bool sameFolder = reached.Reached() && fstat(held.folder, &heldFolder) == 0 &&
-                            fstat(reached.fd, &now) == 0 && now.st_dev == heldFolder.st_dev &&
-                            now.st_ino == heldFolder.st_ino;
+    const bool sameFolder =
+        reached.Reached() && fstat(reached.fd, &now) == 0 && now.st_dev == device && now.st_ino == inode;
     if (sameFolder && reached.name == held.name)
         return true;
     if (sameFolder) {
@@ -401,7 +466,8 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             // Where no one but the user and root can have made what stands
             // on the way now (a reports folder the user emptied and made
             // again), the change is the user's own: the path is held afresh.
-            if (!saved && tLastReplace.replaced && kept.Holds() && FileSaveOnlyUsersOwnWay(path)) {
+            if (!saved && tLastReplace.replaced && (kept.Holds() || kept.WasLetGo()) &&
+                FileSaveOnlyUsersOwnWay(path)) {
                 kept.Release();
                 saved = ReplaceFileFromChunks(path, produce, what, &kept);
             }
@@ -430,7 +496,15 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // place of the held one (by someone who may rename entries in the folder
     // above it) receives nothing, whoever saves.
     const bool heldSave = save && held != nullptr && held->Holds() && held->path == path;
-    if (heldSave && !FileSaveReachesHeldFolder(reached, *held))
+    struct stat heldFolder {};
+    if (heldSave && (fstat(held->folder, &heldFolder) != 0 ||
+                     !FileSaveReachesHeldFolder(reached, *held, heldFolder.st_dev, heldFolder.st_ino)))
+        return false;
+    // A path whose hold was let go (the program holds too many) keeps its
+    // folder's identity: the save goes on only where the path still leads
+    // to that folder, as a held save does, and is otherwise refused.
+    if (save && held != nullptr && held->WasLetGo() && held->path == path &&
+        !FileSaveReachesHeldFolder(reached, *held, held->letGoDevice, held->letGoInode))
         return false;
     if (!reached.Reached()) {
         tLastReplace.error = reached.error;
@@ -456,16 +530,19 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // opened is a model of the new file: a file of the saver's own under the
     // name may have been moved there by anyone.
     const bool othersMoveEntries = save && !NoOneElseMovesEntries(folder);
-    // A first save, or Save As, into a folder of another user's that others
-    // may write in (one put in the place of the project's folder, say): its
-    // owner may read what is saved there, and anyone who may write in it
-    // may replace or remove it. Saved there only when the user says so. A
-    // folder of root's is the system's, made for those it lets write there;
-    // a colleague's folder that only their group writes, a group the user
-    // is in, is the team's own folder, where the team saves every day.
+    // A first save, or Save As, into a folder of another user's (root's
+    // included) that someone outside the user's groups may write in (one put
+    // in the place of the project's folder, say): its owner may read what
+    // is saved there, and anyone who may write in it may replace or remove
+    // it. Saved there only when the user says so. Who may write is read from
+    // the folder's access list as well as its mode: a list may let a group
+    // the user is not in, or another user, write there. A colleague's folder
+    // that only their group writes, a group the user is in, is the team's
+    // own folder, where the team saves every day; a sticky folder of root's
+    // (/tmp) lets no one but root and the file's owner replace a file.
     struct stat place {};
-    if (save && !known && fstat(folder, &place) == 0 && place.st_uid != geteuid() && place.st_uid != 0 &&
-        ((place.st_mode & S_IWOTH) != 0 || ((place.st_mode & S_IWGRP) != 0 && !FileSaveInGroup(place.st_gid)))) {
+    if (save && !known && fstat(folder, &place) == 0 && place.st_uid != geteuid() &&
+        !(place.st_uid == 0 && (place.st_mode & S_ISVTX) != 0) && FileSaveOutsidersWrite(folder, place)) {
         std::string folderPath = reached.folderPath;
         if (folderPath.size() > 1 && folderPath.back() == '/')
             folderPath.pop_back();
@@ -579,6 +656,8 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         failure.restored = tLastReplace.restored;
         failure.keptCopy = tLastReplace.keptCopy;
         failure.lockHeld = tLastReplace.lockHeld;
+        failure.mayNotMakeFiles = tLastReplace.mayNotMakeFiles;
+        failure.folderOfCopy = tLastReplace.folderOfCopy;
         tLastReplace = failure;
         FileSaveKeepSaved(-1);
         return false;

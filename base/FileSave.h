@@ -111,6 +111,10 @@ struct FileReplaceReport {
     // its path without its last "/".
     std::string declinedFolder;
     bool lockHeld = false;       // another program held the file locked past the wait
+    // The user may write the file but not make files in its folder, where a
+    // save writing into it keeps the copy of its old contents: nothing written.
+    bool mayNotMakeFiles = false;
+    std::string folderOfCopy;    // that folder, as walked (ending in "/")
 };
 const FileReplaceReport& LastFileReplace();
 // Whether the last replacement failed for want of space (a full disk or an

@@ -102,14 +102,20 @@ std::size_t HeldFileMostKept() {
 // limit. Under gKeptHeldFilesLock.
 std::shared_ptr<KeptHeldFile>& HeldFileKeptSlot(const std::string& path) {
     const std::size_t most = HeldFileMostKept();
-    while (gKeptHeldFiles.size() >= most && gKeptHeldFiles.count(path) == 0) {
+    // The paths held now, other than `path`: the least recently used are let
+    // go, keeping what identifies their folders (a few bytes each).
+    std::size_t holding = 0;
+    for (const auto& [held, kept] : gKeptHeldFiles)
+        holding += held != path && kept->held.Holds() ? 1 : 0;
+    for (; holding >= most; --holding) {
         auto oldest = gKeptHeldFiles.end();
         for (auto at = gKeptHeldFiles.begin(); at != gKeptHeldFiles.end(); ++at)
-            if (at->second.use_count() == 1 && (oldest == gKeptHeldFiles.end() || at->second->lastUse < oldest->second->lastUse))
+            if (at->first != path && at->second.use_count() == 1 && at->second->held.Holds() &&
+                (oldest == gKeptHeldFiles.end() || at->second->lastUse < oldest->second->lastUse))
                 oldest = at;
         if (oldest == gKeptHeldFiles.end())
             break;
-        gKeptHeldFiles.erase(oldest);
+        oldest->second->held.LetGo();
     }
     std::shared_ptr<KeptHeldFile>& slot = gKeptHeldFiles[path];
     if (!slot)
@@ -135,8 +141,14 @@ void KeepHeldFileOfRead(HeldFile& read) {
         return;
     const std::lock_guard<std::mutex> hold(gKeptHeldFilesLock);
     const auto found = gKeptHeldFiles.find(read.path);
-    // A path in use, or holding a file already, keeps what it holds.
+    // A path in use, or holding a file already, keeps what it holds; one let
+    // go takes a reading only in the folder it held.
     if (found != gKeptHeldFiles.end() && (found->second.use_count() > 1 || found->second->held.Holds()))
+        return;
+    struct stat folder {};
+    if (found != gKeptHeldFiles.end() && found->second->held.WasLetGo() &&
+        (fstat(read.folder, &folder) != 0 || folder.st_dev != found->second->held.letGoDevice ||
+         folder.st_ino != found->second->held.letGoInode))
         return;
     HeldFileMove(HeldFileKeptSlot(read.path)->held, read);
 }
@@ -181,6 +193,21 @@ void HeldFile::Release() {
     path.clear();
     folderPath.clear();
     name.clear();
+    letGoDevice = 0;
+    letGoInode = 0;
+}
+
+void HeldFile::LetGo() {
+    struct stat info {};
+    if (!Holds() || fstat(folder, &info) != 0) {
+        Release();
+        return;
+    }
+    close(file);
+    close(folder);
+    file = folder = -1;
+    letGoDevice = info.st_dev;
+    letGoInode = info.st_ino;
 }
 
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
@@ -216,10 +243,14 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     // No lock is taken, so no reader ever holds up a save. A save writing
     // into the file (a member's save of a colleague's project) is waited
     // for while it writes; a read the file changed under is read again.
+    // The wait is bounded on the clock over every read again (a minute in
+    // all): a save that keeps writing, or saves that follow each other,
+    // never make the read take a half-written file, nor wait longer.
     FileReadStatus status = FileReadStatus::Read;
+    SaveWait wait;
     for (int attempt = 0;; ++attempt) {
         uid_t saver = 0;
-        if (!WaitForSave(reached.fd, reached.name, fd, saver)) {
+        if (!WaitForSave(reached.fd, reached.name, fd, saver, wait)) {
             tLastRead.savingUser = UserNameText(saver);
             tLastRead.savingPath = path;
             close(fd);
@@ -261,11 +292,13 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
                 break;
         }
         struct stat after {};
-        const bool steady = fstat(fd, &after) == 0 && !HeldFileChanged(before, after) &&
-                            !IsSaveWriting(fd, reached.fd, reached.name, saver);
-        // A file something other than a save keeps changing is taken as
-        // the third read found it.
-        if (steady || attempt >= 2) {
+        const bool changed = fstat(fd, &after) != 0 || HeldFileChanged(before, after);
+        const bool saving = IsSaveWriting(fd, reached.fd, reached.name, saver);
+        // Read again while a save writes (waiting for it first) or the file
+        // changed under the read. A file that something other than a save
+        // keeps changing (no sign of a save on it) is taken as the third
+        // read found it; one a save writes into never is.
+        if ((!changed && !saving) || (!saving && attempt >= 2)) {
             if (status == FileReadStatus::Read) {
                 RememberOpenedFile(OpenedFileKey(path, reached.fd), after);
                 if (held != nullptr) {

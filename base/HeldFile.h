@@ -25,12 +25,19 @@ struct HeldFile {
     bool Holds() const { return file >= 0 && folder >= 0; }
     // Lets both descriptors go: the file is no longer the program's.
     void Release();
+    // Lets both descriptors go but keeps the folder's identity, its path and
+    // the name (the program holds too many paths): a later save of the path
+    // must still find that folder under it, or is refused as replaced.
+    void LetGo();
+    bool WasLetGo() const { return !Holds() && letGoInode != 0; }
 
     std::string path;       // the path the program named it by
     std::string folderPath; // its folder's path as walked, ending in "/"
     std::string name;       // its name in that folder
     int folder = -1;        // the folder, O_PATH
     int file = -1;          // the file, open (as the read or the last save left it)
+    dev_t letGoDevice = 0;  // the folder's identity, once let go (LetGo)
+    ino_t letGoInode = 0;
 };
 
 // The files the program writes again are held as a project is, without a
@@ -47,8 +54,10 @@ void WithKeptHeldFile(const std::string& path, const std::function<void(HeldFile
 // nothing yet (and is not in use); `read` then holds nothing.
 void KeepHeldFileOfRead(HeldFile& read);
 // How many paths the program holds at most: the one least recently used is
-// let go beyond that, so that holding never takes the descriptors the
-// program needs to open files.
+// let go beyond that (LetGo), so that holding never takes the descriptors
+// the program needs to open files. A path let go keeps its folder's
+// identity: a later save finds that folder under the path, or is refused,
+// and a reading in another folder under that path takes nothing's place.
 inline constexpr std::size_t kMostKeptHeldFiles = 1000;
 
 // What reading a file whole found.
@@ -62,16 +71,18 @@ enum class FileReadStatus {
 };
 
 // Reads a regular file whole, reached through links of the user's own and
-// root's only. It takes no lock, so it never holds up a save. A save that
-// writes into the file (a member's save of a colleague's project) keeps a
-// copy of the old contents beside it, locked for as long as it writes: the
-// read waits for such a save while it makes progress (a minute at most)
-// and reads the file only once it is whole, and reads again where the file
-// changed while it was read. Only a save's write lock on the file is waited
-// for, which no one who may only read or rename the file can hold. A save
-// that writes nothing for about 5 s ends the wait: the file is not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
-// whose save it is). What was read is remembered as the file a later save
-// of that path must find there (ReplaceFileFromChunks).
+// root's only. It takes no lock, so it never holds up a save. While a save
+// holds the file's turn (its sign on the file, SaveLocks.h) the read waits,
+// as long as the save goes on writing (a minute at most in all, on the
+// clock), reads the file only once it is whole, and reads again where the
+// file changed while it was read or a save began meanwhile: a file a save
+// is writing is never taken as read. Only a save's sign (or a write lock on
+// the file) is waited for, which no one who may only read the file, rename
+// entries in its folder or plant files there can give. A save that writes
+// nothing for about 5 s ends the wait: the file is not read (CannotOpen,
+// `error` EBUSY, LastFileRead().savingUser names whose save it is). What was
+// read is remembered as the file a later save of that path must find there
+// (ReplaceFileFromChunks).
 // The links followed are the user's own and root's only (PathWalk.h;
 // LastFileRead() names a link of another user's that stopped it). It refuses
 // one larger than `maxBytes` (its size is checked before reading and again

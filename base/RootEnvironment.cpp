@@ -48,6 +48,56 @@ bool RootEnvironmentPathsAreRoots(const std::string& value, const char* separato
     return true;
 }
 
+// Whether every file the options of the platforms in QT_QPA_PLATFORM's
+// `value` name ("offscreen:configfile=/path") is root's alone: an option
+// value holding a "/" is taken for a path.
+bool RootEnvironmentPlatformFilesAreRoots(const std::string& value) {
+    for (size_t start = 0; start < value.size();) {
+        const size_t end = std::min(value.find_first_of(";:", start), value.size());
+        const std::string option = value.substr(start, end - start);
+        const size_t equals = option.find('=');
+        const std::string given = equals == std::string::npos ? std::string() : option.substr(equals + 1);
+        if (given.find('/') != std::string::npos && (given[0] != '/' || !IsRootsAloneFolder(given)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Whether a message bus address `value` ("unix:path=/run/user/0/bus",
+// several separated by ";") names only sockets of root's alone by their
+// paths, or the runtime folder's bus (judged with XDG_RUNTIME_DIR).
+bool RootEnvironmentBusIsRoots(const std::string& value) {
+    for (size_t start = 0; start < value.size();) {
+        const size_t end = std::min(value.find(';', start), value.size());
+        const std::string address = value.substr(start, end - start);
+        start = end + 1;
+        if (address.empty())
+            continue;
+        if (address.rfind("unix:", 0) != 0 || address.find('%') != std::string::npos)
+            return false; // another transport, or an escaped path
+        bool named = false;
+        for (size_t key = 5; key < address.size();) {
+            const size_t stop = std::min(address.find(',', key), address.size());
+            const std::string pair = address.substr(key, stop - key);
+            key = stop + 1;
+            if (pair.rfind("path=", 0) == 0) {
+                const std::string path = pair.substr(5);
+                if (path.empty() || path[0] != '/' || !IsRootsAloneFolder(path))
+                    return false;
+                named = true;
+            } else if (pair == "runtime=yes") {
+                named = true;
+            } else if (pair.rfind("guid=", 0) != 0) {
+                return false; // an abstract socket, or a folder to listen in
+            }
+        }
+        if (!named)
+            return false;
+    }
+    return true;
+}
+
 bool RootEnvironmentIsFolder(const std::string& path) {
     struct stat info {};
     return !path.empty() && path[0] == '/' && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -116,6 +166,17 @@ bool IsRootsOwnEnvironment(const std::vector<std::string>& environment) {
         if (RootEnvironmentValue(environment, name).has_value())
             return false;
     }
+    // Plain su (without "-") sets none of those: it keeps the user's whole
+    // environment, with HOME set to root's and, for root, USER and LOGNAME
+    // still naming the user. A session that names another user is that
+    // user's, whatever started the program.
+    const passwd* account = getpwuid(0);
+    const std::string rootName = account != nullptr && account->pw_name != nullptr ? account->pw_name : "root";
+    for (const char* name : {"USER", "LOGNAME"}) {
+        const std::optional<std::string> value = RootEnvironmentValue(environment, name);
+        if (value && *value != rootName)
+            return false;
+    }
     // Folders the program and its libraries keep or read their files in.
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                              "XDG_STATE_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
@@ -123,13 +184,34 @@ bool IsRootsOwnEnvironment(const std::vector<std::string>& environment) {
         if (value && !RootEnvironmentPathsAreRoots(*value, ":"))
             return false;
     }
-    // Files and folders that code or configuration is loaded from.
+    // Files and folders that code or configuration is loaded from, or that
+    // the libraries read at the start: Qt's logging rules, the X cursor
+    // themes, the X locale and compose files, the keyboard descriptions,
+    // fonts and QML modules, the display's and the session manager's
+    // authority files.
     for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "FONTCONFIG_FILE", "FONTCONFIG_PATH",
                              "FONTCONFIG_SYSROOT", "GTK_PATH", "GTK_EXE_PREFIX", "GTK_DATA_PREFIX", "GIO_MODULE_DIR",
                              "GIO_EXTRA_MODULES", "GCONV_PATH", "LOCPATH", "LD_LIBRARY_PATH", "LD_PRELOAD",
-                             "LD_AUDIT"}) {
+                             "LD_AUDIT", "QT_LOGGING_CONF", "XCURSOR_PATH", "XLOCALEDIR", "XCOMPOSEFILE",
+                             "XCOMPOSECACHE", "XKB_CONFIG_ROOT", "QT_XKB_CONFIG_ROOT", "QT_QPA_FONTDIR",
+                             "QML_IMPORT_PATH", "QML2_IMPORT_PATH", "ICEAUTHORITY"}) {
         const std::optional<std::string> value = RootEnvironmentValue(environment, name);
         if (value && !RootEnvironmentPathsAreRoots(*value, ": "))
+            return false;
+    }
+    if (const std::optional<std::string> authority = RootEnvironmentValue(environment, "XAUTHORITY");
+        authority && !RootEnvironmentHeldCopy(*authority) && !RootEnvironmentPathsAreRoots(*authority, ""))
+        return false;
+    // A platform's options may name a file (offscreen's configfile=).
+    if (const std::optional<std::string> platform = RootEnvironmentValue(environment, "QT_QPA_PLATFORM");
+        platform && !RootEnvironmentPlatformFilesAreRoots(*platform))
+        return false;
+    // The message buses the libraries connect to: only a socket of root's
+    // alone by its path; an address that names none (an abstract socket, a
+    // network port, a program to start) could be anyone's.
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"}) {
+        const std::optional<std::string> value = RootEnvironmentValue(environment, name);
+        if (value && !RootEnvironmentBusIsRoots(*value))
             return false;
     }
     // The zone file the C library and Qt read for TZ, and the locale data

@@ -17,15 +17,20 @@
 #include <string>
 #include <vector>
 
-// Whether `environment`, seen by root, is root's own: no folder it names as
-// HOME or an XDG folder, and no file or folder it names for code or
-// configuration to be loaded from (Qt's plugin folders, fontconfig's file
-// and folders, GTK's and GIO's module folders, the loader's libraries), is
-// anyone's but root's alone (IsRootsAloneFolder: it and every folder above
-// it root's and written by no one else), no zone file TZ names is (a TZ
-// that is no zone name must be a path of root's alone), no LANG or LC_*
-// names a path, and no SUDO_USER, SUDO_UID, PKEXEC_UID or DOAS_USER says
-// that a user's session started it.
+// Whether `environment`, seen by root, is root's own, judged by this list
+// whatever started the program: no folder it names as HOME or an XDG
+// folder, and no file or folder it names for code or configuration to be
+// loaded from or read at the start (Qt's plugin folders and logging rules,
+// a platform option's file, fontconfig's file and folders, GTK's and GIO's
+// module folders, the loader's libraries, the X cursor, locale, compose and
+// keyboard files, the display's authority file), is anyone's but root's
+// alone (IsRootsAloneFolder: it and every folder above it root's and
+// written by no one else), no message bus it names is reached but through
+// a socket of root's alone, no zone file TZ names is (a TZ that is no zone
+// name must be a path of root's alone), no LANG or LC_* names a path, no
+// SUDO_USER, SUDO_UID, PKEXEC_UID or DOAS_USER says that a user's session
+// started it, and USER and LOGNAME, where set, name root (plain su keeps
+// the user's there, and sets nothing else that tells).
 bool IsRootsOwnEnvironment(const std::vector<std::string>& environment);
 
 // Whether a TZ `value` names a time zone rather than a file: no "/" first

@@ -4,8 +4,10 @@
 
 #include <acl/libacl.h>
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdlib>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <string>
@@ -33,53 +35,50 @@ void MarkSaveCopy(int file, const std::string& copyName, int copy) {
     struct stat info {};
     if (fstat(copy, &info) != 0)
         return;
-    const std::string value = copyName + "\n" + SaveCopyIdentity(info);
+    const std::string value = copyName + "\n" + SaveCopyIdentity(info) + "\n" + std::to_string(geteuid());
     // Where the file system keeps no such attributes, the copy is named to no one.
     fsetxattr(file, kSaveCopyAttribute, value.data(), value.size(), 0);
 }
 
-void UnmarkSaveCopy(int file) { fremovexattr(file, kSaveCopyAttribute); }
-
-std::string MarkedSaveCopy(int file, int folder, uid_t& owner) {
+void UnmarkSaveCopy(int file, const std::string& copyName) {
     char value[512];
     const ssize_t size = fgetxattr(file, kSaveCopyAttribute, value, sizeof value);
-    if (size <= 0)
-        return {};
-    const std::string text(value, static_cast<size_t>(size));
-    const size_t line = text.find('\n');
-    if (line == std::string::npos)
-        return {};
-    const std::string name = text.substr(0, line);
-    struct stat info {};
-    if (name.empty() || name.find('/') != std::string::npos ||
-        fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
-        SaveCopyIdentity(info) != text.substr(line + 1))
-        return {};
-    owner = info.st_uid;
-    return name;
+    const std::string text = size > 0 ? std::string(value, static_cast<size_t>(size)) : std::string();
+    if (text.compare(0, copyName.size() + 1, copyName + "\n") == 0)
+        fremovexattr(file, kSaveCopyAttribute);
 }
 
-// The copies "<name>.before-save-XXXXXX" in `folder`, with their owners.
-std::vector<std::pair<std::string, uid_t>> ListSaveCopies(int folder, const std::string& name) {
-    std::vector<std::pair<std::string, uid_t>> copies;
+SaveCopyMark ReadSaveCopyMark(int file, int folder, const std::string& name) {
+    SaveCopyMark mark;
+    char value[512];
+    const ssize_t size = fgetxattr(file, kSaveCopyAttribute, value, sizeof value);
+    if (size < 0 && errno == ERANGE)
+        mark.marked = true; // longer than any mark of ours: set by hand, named to no one
+    if (size <= 0)
+        return mark;
+    mark.marked = true;
+    const std::string text(value, static_cast<size_t>(size));
+    const size_t line = text.find('\n');
+    const size_t second = line == std::string::npos ? line : text.find('\n', line + 1);
+    if (second == std::string::npos)
+        return mark;
+    const std::string copy = text.substr(0, line);
+    const std::string maker = text.substr(second + 1);
+    char* end = nullptr;
+    const unsigned long uid = std::strtoul(maker.c_str(), &end, 10);
+    if (maker.empty() || *end != '\0')
+        return mark;
+    mark.maker = static_cast<uid_t>(uid);
+    // "<name>.before-save-" and the six letters or digits of a made name.
     const std::string prefix = name + kSaveCopyInfix;
-    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (dir == nullptr) {
-        if (listing >= 0)
-            close(listing);
-        return copies;
-    }
-    while (const dirent* entry = readdir(dir)) {
-        const std::string candidate = entry->d_name;
-        struct stat info {};
-        if (candidate.size() == prefix.size() + 6 && candidate.compare(0, prefix.size(), prefix) == 0 &&
-            fstatat(folder, candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-            copies.emplace_back(candidate, info.st_uid);
-    }
-    closedir(dir);
-    std::sort(copies.begin(), copies.end());
-    return copies;
+    const bool patterned = copy.size() == prefix.size() + 6 && copy.compare(0, prefix.size(), prefix) == 0 &&
+                           std::all_of(copy.begin() + static_cast<std::ptrdiff_t>(prefix.size()), copy.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    struct stat info {};
+    if (patterned && fstatat(folder, copy.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == mark.maker && SaveCopyIdentity(info) == text.substr(line + 1, second - line - 1))
+        mark.copy = copy;
+    return mark;
 }
 
 // Copies the whole of the open file `from` over the start of `to`, offset
@@ -118,20 +117,14 @@ bool CopyFileWhole(int from, int to, off_t& size) {
 // saver may give it) and the file's bits of that right for its group and
 // others, and a target whose group could not be the file's gives its group
 // nothing.
-void ShareFileRight(int target, int file, const struct stat& old, FileRight right) {
-    const bool write = right == FileRight::Write;
-    const acl_perm_t perm = write ? ACL_WRITE : ACL_READ;
-    const char* const given = write ? "-w-" : "r--";
-    const mode_t own = write ? 0200 : 0600;
-    fchmod(target, own);
+FileRights RightsOnFile(int file, const struct stat& info, FileRight right) {
+    FileRights rights;
+    const acl_perm_t perm = right == FileRight::Write ? ACL_WRITE : ACL_READ;
     acl_t from = acl_get_fd(file);
     if (from == nullptr)
-        from = acl_from_mode(old.st_mode & 0777);
+        from = acl_from_mode(info.st_mode & 0777);
     if (from == nullptr)
-        return;
-    std::map<uid_t, bool> users;  // who is named, and whether they have the right
-    std::map<gid_t, bool> groups; // a member has it where any group of theirs does
-    bool othersHave = false;
+        return rights;
     bool maskGives = true;
     acl_entry_t entry = nullptr;
     for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
@@ -158,15 +151,27 @@ void ShareFileRight(int target, int file, const struct stat& old, FileRight righ
             acl_free(qualifier);
         }
         if (tag == ACL_USER_OBJ)
-            users[old.st_uid] = has; // the owner's own entry decides for the owner
+            rights.users[info.st_uid] = has; // the owner's own entry decides for the owner
         else if (tag == ACL_USER)
-            users.emplace(id, has);
+            rights.users.emplace(id, has);
         else if (tag == ACL_GROUP_OBJ || tag == ACL_GROUP)
-            groups[tag == ACL_GROUP_OBJ ? old.st_gid : id] |= has;
+            rights.groups[tag == ACL_GROUP_OBJ ? info.st_gid : id] |= has;
         else if (tag == ACL_OTHER)
-            othersHave = has;
+            rights.others = has;
     }
     acl_free(from);
+    return rights;
+}
+
+void ShareFileRight(int target, int file, const struct stat& old, FileRight right) {
+    const bool write = right == FileRight::Write;
+    const char* const given = write ? "-w-" : "r--";
+    const mode_t own = write ? 0200 : 0600;
+    fchmod(target, own);
+    const FileRights rights = RightsOnFile(file, old, right);
+    const auto& users = rights.users;
+    const auto& groups = rights.groups;
+    const bool othersHave = rights.others;
     std::string text = std::string(write ? "u::-w-" : "u::rw-") + ",g::---,m::" + given + ",o::" +
                        (othersHave ? given : "---");
     for (const auto& [uid, has] : users)

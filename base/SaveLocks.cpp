@@ -3,30 +3,280 @@
 #include "base/PartialFiles.h"
 #include "base/SaveCopy.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <map>
+#include <pwd.h>
+#include <signal.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// The pauses of 20 ms an open waits in all for a save that goes on writing: a minute.
-constexpr int kSaveLocksWaitPauses = 3000;
-std::atomic<int> gSaveLocksWaitPauses{kSaveLocksWaitPauses};
+using SaveClock = std::chrono::steady_clock;
 
-// ".<name>.save-turn": the turn of saves of `name`.
+// How long a wait for another save lasts: a minute in all, and 5 s during
+// which the file does not change (the save is held up, or its program
+// stopped on another machine).
+constexpr std::chrono::milliseconds kSaveWaitTotal{60'000};
+constexpr std::chrono::milliseconds kSaveWaitIdle{5'000};
+std::atomic<long long> gSaveWaitTotalMs{kSaveWaitTotal.count()};
+
+// The sign a save keeps on the file it saves, and the prefix of the
+// attributes through which one taker alone takes over a stale sign.
+constexpr const char* kSaveSignAttribute = "user.zaveza.saving";
+constexpr const char* kSaveTakeOverPrefix = "user.zaveza.saving-after-";
+
+void SaveLocksPause() {
+    const timespec pause{0, 20'000'000};
+    nanosleep(&pause, nullptr);
+}
+
+// ".<name>.save-turn": the turn file of saves of `name`, where the file
+// system keeps no signs.
 std::string SaveLocksTurnName(const std::string& name) { return "." + name + ".save-turn"; }
 
-// Makes the turn of saves of `name` in `folder` for the open file `file`:
-// a new file of the saver's that those who may write `file` may write and
-// no one may read, made under a temporary name and only then given the
-// turn's name, so that no save ever finds it without those rights. -1 with
-// errno (EEXIST: another save made it first).
+// The first line of a small file of the system's ("" when it cannot be read).
+std::string SaveLocksSystemLine(const char* path) {
+    std::string line;
+    if (FILE* file = std::fopen(path, "re")) {
+        char buffer[256];
+        if (std::fgets(buffer, sizeof buffer, file) != nullptr)
+            line = buffer;
+        std::fclose(file);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+// The start time of process `pid` since boot, in clock ticks, from
+// /proc/<pid>/stat (its 22nd field); "" when it cannot be read.
+std::string SaveLocksStartTime(pid_t pid) {
+    const std::string stat = SaveLocksSystemLine(("/proc/" + std::to_string(pid) + "/stat").c_str());
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos)
+        return {};
+    size_t at = name + 2; // the process state, the 3rd field
+    for (int field = 3; field < 22 && at != std::string::npos; ++field) {
+        at = stat.find(' ', at);
+        if (at != std::string::npos)
+            ++at;
+    }
+    if (at == std::string::npos)
+        return {};
+    return stat.substr(at, stat.find(' ', at) - at);
+}
+
+// Where a process is: its machine, the boot of that machine, and the
+// process-id namespace its id counts in.
+std::string SaveLocksPlace() {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    char ns[64] = {};
+    const ssize_t length = readlink("/proc/self/ns/pid", ns, sizeof ns - 1);
+    return std::string(host) + " " + SaveLocksSystemLine("/proc/sys/kernel/random/boot_id") + " " +
+           (length > 0 ? std::string(ns, static_cast<size_t>(length)) : std::string("-"));
+}
+
+// A sign's fields: "<place>\n<pid> <start time>\n<uid>\n<nonce>".
+struct SaveSignFields {
+    std::string place;
+    pid_t pid = 0;
+    std::string start;
+    uid_t uid = 0;
+};
+
+bool SaveLocksParseSign(const std::string& value, SaveSignFields& fields) {
+    const size_t first = value.find('\n');
+    const size_t second = first == std::string::npos ? first : value.find('\n', first + 1);
+    const size_t third = second == std::string::npos ? second : value.find('\n', second + 1);
+    if (third == std::string::npos)
+        return false;
+    fields.place = value.substr(0, first);
+    const std::string process = value.substr(first + 1, second - first - 1);
+    const size_t space = process.find(' ');
+    char* end = nullptr;
+    const long pid = std::strtol(process.c_str(), &end, 10);
+    if (space == std::string::npos || end != process.c_str() + space || pid <= 0)
+        return false;
+    fields.pid = static_cast<pid_t>(pid);
+    fields.start = process.substr(space + 1);
+    const std::string uid = value.substr(second + 1, third - second - 1);
+    const unsigned long id = std::strtoul(uid.c_str(), &end, 10);
+    if (uid.empty() || *end != '\0')
+        return false;
+    fields.uid = static_cast<uid_t>(id);
+    return true;
+}
+
+// A new sign of this process: unique to this save by its nonce.
+std::string SaveLocksNewSign() {
+    unsigned long long nonce = 0;
+    if (getrandom(&nonce, sizeof nonce, 0) != static_cast<ssize_t>(sizeof nonce))
+        nonce = static_cast<unsigned long long>(SaveClock::now().time_since_epoch().count());
+    return SaveLocksPlace() + "\n" + std::to_string(getpid()) + " " + SaveLocksStartTime(getpid()) + "\n" +
+           std::to_string(geteuid()) + "\n" + std::to_string(nonce);
+}
+
+// Whether the process a sign names is gone: on this machine, in this boot
+// and process namespace, no process of its id runs, or one with another
+// start time does; on another boot of this machine, always. A sign from
+// another machine, or another namespace, cannot be judged here and counts
+// as live (the waits for it are bounded). A sign that is no sign of ours
+// (set by hand by someone who may write the file) is stale.
+bool SaveLocksSignGone(const std::string& value, uid_t& saver) {
+    SaveSignFields fields;
+    if (!SaveLocksParseSign(value, fields))
+        return true;
+    saver = fields.uid;
+    const std::string here = SaveLocksPlace();
+    const size_t hostEnd = here.find(' ');
+    if (fields.place.compare(0, hostEnd + 1, here, 0, hostEnd + 1) != 0)
+        return false; // another machine
+    const size_t bootEnd = here.find(' ', hostEnd + 1);
+    if (fields.place.compare(0, bootEnd + 1, here, 0, bootEnd + 1) != 0)
+        return true; // this machine stopped since
+    if (fields.place != here)
+        return false; // another process namespace
+    if (kill(fields.pid, 0) != 0 && errno == ESRCH)
+        return true;
+    const std::string start = SaveLocksStartTime(fields.pid);
+    return !start.empty() && !fields.start.empty() && start != fields.start;
+}
+
+// The value of attribute `name` of the open file `fd`; false with errno
+// (ENODATA: none) when it has none or it cannot be read.
+bool SaveLocksAttribute(int fd, const char* name, std::string& value) {
+    char buffer[1024];
+    const ssize_t size = fgetxattr(fd, name, buffer, sizeof buffer);
+    if (size < 0)
+        return false;
+    value.assign(buffer, static_cast<size_t>(size));
+    return true;
+}
+
+// The attribute through which one taker alone takes over the stale sign
+// `value`.
+std::string SaveLocksTakeOverName(const std::string& value) {
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(value));
+    return kSaveTakeOverPrefix + std::string(hash);
+}
+
+// Takes away the stale sign `value` under `attribute` of the open file
+// `fd`, where this save is the one taker of it: it creates the take-over
+// attribute named after that value exclusively, and only then removes the
+// sign (still `value`: no one else removes a sign of that value). A
+// take-over attribute left by a taker that is gone is taken over in turn.
+void SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& value, const std::string& mine,
+                       int depth) {
+    const std::string takeOver = SaveLocksTakeOverName(value);
+    if (fsetxattr(fd, takeOver.c_str(), mine.data(), mine.size(), XATTR_CREATE) == 0) {
+        std::string now;
+        if (SaveLocksAttribute(fd, attribute.c_str(), now) && now == value)
+            fremovexattr(fd, attribute.c_str());
+        fremovexattr(fd, takeOver.c_str());
+        return;
+    }
+    std::string taker;
+    uid_t whose = 0;
+    if (errno == EEXIST && depth < 8 && SaveLocksAttribute(fd, takeOver.c_str(), taker) &&
+        SaveLocksSignGone(taker, whose))
+        SaveLocksTakeOver(fd, takeOver, taker, mine, depth + 1);
+}
+
+// Removes the take-over attributes of takers that are gone (a taker killed
+// after it removed the sign it took over leaves one, named after a sign
+// that will never be seen again).
+void SaveLocksClearTakeOvers(int fd) {
+    char names[4096];
+    const ssize_t size = flistxattr(fd, names, sizeof names);
+    for (ssize_t at = 0; size > 0 && at < size;) {
+        const std::string name(names + at);
+        at += static_cast<ssize_t>(name.size()) + 1;
+        std::string value;
+        uid_t whose = 0;
+        if (name.rfind(kSaveTakeOverPrefix, 0) == 0 && SaveLocksAttribute(fd, name.c_str(), value) &&
+            SaveLocksSignGone(value, whose))
+            fremovexattr(fd, name.c_str());
+    }
+}
+
+// Whether the file `fd` bears a live sign; `saver` receives whose.
+bool SaveLocksLiveSign(int fd, uid_t& saver) {
+    std::string value;
+    return SaveLocksAttribute(fd, kSaveSignAttribute, value) && !SaveLocksSignGone(value, saver);
+}
+
+// Whether `name` in `folder` is still the file `info` describes.
+bool SaveLocksStillNamed(int folder, const std::string& name, const struct stat& info) {
+    struct stat named {};
+    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == info.st_dev &&
+           named.st_ino == info.st_ino;
+}
+
+// Whether the owner of the turn file `turn` in the open folder `folder` may
+// write the open file `fd` (described by `file`), as the kernel judges it:
+// the file's owner by the owner's entry, a user its access list names by
+// that entry, a member of any group it names (its own group included) by
+// those entries, anyone else as others. In a folder without the
+// set-group-ID bit, a turn file in the file's own group that the group may
+// write is a member's (only a member, or root, can give a file that group),
+// whether or not the account database knows the user; in a set-group-ID
+// folder every new file takes the folder's group, which then proves
+// nothing. A turn file counts only where its owner may write the file it
+// is the turn of.
+bool SaveLocksOwnerMayWrite(const struct stat& turn, int folder, int fd, const struct stat& file) {
+    const uid_t uid = turn.st_uid;
+    if (uid == 0)
+        return true;
+    const FileRights rights = RightsOnFile(fd, file, FileRight::Write);
+    if (const auto named = rights.users.find(uid); named != rights.users.end())
+        return named->second;
+    struct stat place {};
+    if (const auto group = rights.groups.find(turn.st_gid);
+        group != rights.groups.end() && group->second && turn.st_gid == file.st_gid && fstat(folder, &place) == 0 &&
+        (place.st_mode & S_ISGID) == 0)
+        return true;
+    std::vector<gid_t> groups;
+    if (const passwd* entry = getpwuid(uid)) {
+        int count = 64;
+        groups.resize(static_cast<size_t>(count));
+        if (getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0) {
+            groups.resize(static_cast<size_t>(count));
+            getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count);
+        }
+        groups.resize(static_cast<size_t>(std::max(count, 0)));
+    }
+    bool grouped = false;
+    for (const auto& [gid, has] : rights.groups)
+        if (std::find(groups.begin(), groups.end(), gid) != groups.end()) {
+            if (has)
+                return true;
+            grouped = true;
+        }
+    return !grouped && rights.others;
+}
+
+// Makes the turn file of saves of `name` in `folder` for the open file
+// `file`: a new file of the saver's that those who may write `file` may
+// write and no one may read, made under a temporary name and only then
+// given the turn's name. -1 with errno (EEXIST: another save made it first).
 int SaveLocksMakeTurn(int folder, const std::string& name, const std::string& turn, int file) {
     std::string partial;
     const int fd = MakePartialFile(folder, name, partial, 0200);
@@ -45,26 +295,18 @@ int SaveLocksMakeTurn(int folder, const std::string& name, const std::string& tu
     return fd;
 }
 
-// Whether the open file `fd` may serve as a turn: a regular file that no
-// one may read, so that no one who may only read the project can open it,
-// let alone lock it.
-bool SaveLocksIsTurn(int fd, struct stat& info) {
-    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0;
-}
-
-// Whether `name` in `folder` is still the file `info` describes.
-bool SaveLocksStillNamed(int folder, const std::string& name, const struct stat& info) {
-    struct stat named {};
-    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == info.st_dev &&
-           named.st_ino == info.st_ino;
-}
-
 } // namespace
+
+SaveWait::SaveWait() : start(SaveClock::now()), lastChange(start) {}
+
+bool SaveWait::Over() const {
+    const auto now = SaveClock::now();
+    return now - lastChange > kSaveWaitIdle || now - start > std::chrono::milliseconds(gSaveWaitTotalMs.load());
+}
 
 // Whether someone holds a write lock (fcntl) on the open file `fd`. Only a
 // save holds one, as a write lock can be had only on a file open for
-// writing: no one who may only read the file, or only rename it, can give
-// this sign. The lock of `fd`'s own open file is not seen.
+// writing. The lock of `fd`'s own open file is not seen.
 bool IsWriterLocked(int fd) {
     struct flock probe {};
     probe.l_type = F_RDLCK; // meets write locks alone
@@ -72,29 +314,30 @@ bool IsWriterLocked(int fd) {
     return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_WRLCK;
 }
 
-// Locks the open file `fd` for a save, waiting a few seconds at most for
-// another save to let it go: the saves of programs that lock the file they
-// write are waited for, and tell that a save is writing. A save holds two
-// locks: flock LOCK_EX and a write lock (fcntl, on its open file). A reader
-// may hold either kind of lock too (a read lock or a flock needs only read
-// access), but never a write lock: a lock held with no write lock beside it
-// is a reader's, and is not waited for. The save then goes on without the
-// lock the reader holds: saves of this program take turns on their turn
-// (SaveTurn), which no reader can hold. False (errno EWOULDBLOCK) when
-// another save kept its locks through the wait; a file system without
-// locks counts as locked, as no save can hold one there.
+// Locks the open file `fd` for a save, waiting a few seconds at most (on
+// the clock) for another program's save to let it go: the saves of
+// programs that lock the file they write are waited for, and tell that a
+// save is writing. A save holds two locks: flock LOCK_EX and a write lock
+// (fcntl, on its open file). A reader may hold either kind of lock too (a
+// read lock or a flock needs only read access), but never a write lock: a
+// lock held with no write lock beside it is a reader's, and is not waited
+// for. False (errno EWOULDBLOCK) when another save kept its locks through
+// the wait.
 bool LockForSave(int fd) {
-    const timespec pause{0, 20'000'000};
-    int attempt = 0;
-    for (; attempt < 250; ++attempt) {
+    const auto deadline = SaveClock::now() + kSaveWaitIdle;
+    for (;;) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EINTR && errno != EWOULDBLOCK))
             break;
         if (errno == EWOULDBLOCK && !IsWriterLocked(fd))
             break; // a reader's flock
+        if (SaveClock::now() > deadline) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
         if (errno == EWOULDBLOCK)
-            nanosleep(&pause, nullptr);
+            SaveLocksPause();
     }
-    for (; attempt < 250; ++attempt) {
+    for (;;) {
         struct flock lock {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
@@ -102,75 +345,68 @@ bool LockForSave(int fd) {
             return true;
         if (errno != EINTR && !IsWriterLocked(fd))
             return true; // a reader's read lock
+        if (SaveClock::now() > deadline) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
         if (errno != EINTR)
-            nanosleep(&pause, nullptr);
+            SaveLocksPause();
     }
-    errno = EWOULDBLOCK;
-    return false;
 }
 
-// Whether the copy `copyName` in `folder` belongs to a save still writing:
-// its saver holds it locked. One this process cannot open (a file system
-// without access lists keeps it private) cannot be told either way: false.
-bool IsCopyHeld(int folder, const std::string& copyName) {
-    const int fd = openat(folder, copyName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool held = false;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        int locked = 0;
-        do
-            locked = flock(fd, LOCK_SH | LOCK_NB);
-        while (locked != 0 && errno == EINTR);
-        held = locked != 0 && errno == EWOULDBLOCK;
-    }
-    close(fd); // lets go of the lock where it was had
-    return held;
-}
-
-// Whether a save is writing into the open file `fd` (`name` in `folder`)
-// now: a save holds its turn on the file, or someone holds a write lock on
-// the file itself; only someone who may write the file can do either.
-// `saver` receives whose save it is: the owner of a copy its save holds
-// beside the file, else the owner of the turn, else the file's owner.
 bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
-    uid_t turnOwner = 0;
-    const bool turn = IsTurnTaken(folder, name, turnOwner);
-    if (!turn && !IsWriterLocked(fd))
+    if (SaveLocksLiveSign(fd, saver))
+        return true;
+    // A file system without signs: the turn file, held locked by a save.
+    std::string none;
+    if (!SaveLocksAttribute(fd, kSaveSignAttribute, none) && (errno == ENOTSUP || errno == EOPNOTSUPP)) {
+        const int turn =
+            openat(folder, SaveLocksTurnName(name).c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (turn >= 0) {
+            struct stat info {};
+            struct stat file {};
+            struct flock probe {};
+            probe.l_type = F_WRLCK; // meets any lock
+            probe.l_whence = SEEK_SET;
+            const bool taken = fstat(turn, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 &&
+                               fstat(fd, &file) == 0 && SaveLocksOwnerMayWrite(info, folder, fd, file) &&
+                               fcntl(turn, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+            close(turn);
+            if (taken) {
+                saver = info.st_uid;
+                return true;
+            }
+        }
+    }
+    if (!IsWriterLocked(fd))
         return false;
     struct stat file {};
-    saver = turn ? turnOwner : fstat(fd, &file) == 0 ? file.st_uid : 0;
-    for (const auto& [copy, owner] : ListSaveCopies(folder, name))
-        if (IsCopyHeld(folder, copy)) {
-            saver = owner;
-            break;
-        }
+    saver = fstat(fd, &file) == 0 ? file.st_uid : 0;
     return true;
 }
 
-// Waits while a save writes into the open file `fd` (`name` in `folder`),
-// for as long as it goes on writing: a save on a slow share may take many
-// seconds, each piece changing the file's contents. False when the save
-// wrote nothing for about 5 s (it may be held up, or its program stopped),
-// or after a minute in all: `saver` names whose it is. Only a save's write
-// lock is waited for, so no one who may only read or rename the file can
-// hold an open up.
-bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver) {
+bool HasStaleSaveSign(int fd, uid_t& saver) {
+    std::string value;
+    return SaveLocksAttribute(fd, kSaveSignAttribute, value) && SaveLocksSignGone(value, saver);
+}
+
+// Waits while a save writes into the open file `fd`, for as long as it goes
+// on writing: a save on a slow share may take many seconds, each piece
+// changing the file's contents. Bounded on the clock, so that nothing in
+// the folder can stretch it.
+bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver, SaveWait& wait) {
     struct stat last {};
     if (fstat(fd, &last) != 0)
         return true;
-    int idle = 0;
-    for (int waited = 0; IsSaveWriting(fd, folder, name, saver); ++waited) {
-        if (++idle > 250 || waited > gSaveLocksWaitPauses.load())
+    while (IsSaveWriting(fd, folder, name, saver)) {
+        if (wait.Over())
             return false;
-        const timespec pause{0, 20'000'000};
-        nanosleep(&pause, nullptr);
+        SaveLocksPause();
         struct stat now {};
         if (fstat(fd, &now) == 0 && (now.st_size != last.st_size || now.st_mtim.tv_sec != last.st_mtim.tv_sec ||
                                      now.st_mtim.tv_nsec != last.st_mtim.tv_nsec)) {
             last = now;
-            idle = 0;
+            wait.lastChange = SaveClock::now();
         }
     }
     return true;
@@ -180,38 +416,102 @@ SaveTurn::~SaveTurn() { Release(); }
 
 bool SaveTurn::Take(int folder, const std::string& name, int file) {
     Release();
+    m_holder = 0;
+    m_mayNotMakeFiles = false;
+    const std::string mine = SaveLocksNewSign();
+    SaveWait wait;
+    struct stat last {};
+    fstat(file, &last);
+    for (;;) {
+        if (fsetxattr(file, kSaveSignAttribute, mine.data(), mine.size(), XATTR_CREATE) == 0) {
+            m_file = file;
+            m_sign = mine;
+            SaveLocksClearTakeOvers(file);
+            return true;
+        }
+        // No signs on this file system, or no room for one on this file.
+        if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSPC || errno == EDQUOT || errno == E2BIG)
+            return TakeTurnFile(folder, name, file);
+        if (errno != EEXIST)
+            return false;
+        std::string value;
+        if (!SaveLocksAttribute(file, kSaveSignAttribute, value)) {
+            if (errno != ENODATA)
+                return false;
+            continue; // let go meanwhile
+        }
+        if (SaveLocksSignGone(value, m_holder)) {
+            SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0);
+            if (wait.Over()) {
+                errno = EWOULDBLOCK;
+                return false;
+            }
+            SaveLocksPause(); // another taker's take-over runs meanwhile
+            continue;
+        }
+        struct stat now {};
+        if (fstat(file, &now) == 0 && (now.st_size != last.st_size || now.st_mtim.tv_sec != last.st_mtim.tv_sec ||
+                                       now.st_mtim.tv_nsec != last.st_mtim.tv_nsec)) {
+            last = now;
+            wait.lastChange = SaveClock::now();
+        }
+        if (wait.Over()) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        SaveLocksPause();
+    }
+}
+
+// The turn file, where the file system keeps no signs. Only a regular file
+// no one may read, whose owner may write the project, is a turn; anything
+// else under its name is taken away where the saver may, and otherwise
+// left, and the save goes on: nothing planted there fails or holds up a
+// save.
+bool SaveTurn::TakeTurnFile(int folder, const std::string& name, int file) {
     const std::string turn = SaveLocksTurnName(name);
-    const timespec pause{0, 20'000'000};
-    for (int attempt = 0; attempt < 250; ++attempt) {
+    struct stat project {};
+    fstat(file, &project);
+    // Whether `info` may be a turn: a regular file no one may read, whose
+    // owner may write the project.
+    const auto mayBeTurn = [&](const struct stat& info) {
+        return S_ISREG(info.st_mode) && (info.st_mode & 0444) == 0 && SaveLocksOwnerMayWrite(info, folder, file, project);
+    };
+    SaveWait wait;
+    for (int removed = 0;;) {
+        if (wait.Over()) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
         int fd = openat(folder, turn.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
             fd = SaveLocksMakeTurn(folder, name, turn, file);
             if (fd < 0 && errno == EEXIST)
                 continue; // another save made it first: take turns on that one
-        }
-        if (fd < 0 && (errno == EACCES || errno == EINTR)) {
-            // A turn made for rights this saver no longer has, or not yet:
-            // waited for like a turn held.
-            nanosleep(&pause, nullptr);
-            continue;
-        }
-        if (fd < 0)
-            return false;
-        struct stat held {};
-        if (!SaveLocksIsTurn(fd, held)) {
-            // Something else put under the turn's name, which a reader may
-            // hold: taken away (where it still stands there), and a turn
-            // made in its place.
-            const bool there = fstat(fd, &held) == 0 && SaveLocksStillNamed(folder, turn, held);
-            close(fd);
-            if (there && unlinkat(folder, turn.c_str(), 0) != 0 && errno != ENOENT)
+            if (fd < 0) {
+                m_mayNotMakeFiles = errno == EACCES || errno == EPERM;
                 return false;
-            continue;
+            }
+        }
+        struct stat held {};
+        const bool opened = fd >= 0 && fstat(fd, &held) == 0;
+        if (!opened && fstatat(folder, turn.c_str(), &held, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone meanwhile
+        if (!mayBeTurn(held)) {
+            // No turn: taken away where the saver may (and still there),
+            // else left, and the save goes on without one.
+            if (fd >= 0)
+                close(fd);
+            if (removed < 100 && SaveLocksStillNamed(folder, turn, held) && unlinkat(folder, turn.c_str(), 0) == 0) {
+                ++removed;
+                continue;
+            }
+            return true;
         }
         struct flock lock {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
-        if (fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+        if (fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) == 0) {
             // Still the turn under that name: a save that let its turn go
             // took it away first, and the next save makes a new one.
             if (SaveLocksStillNamed(folder, turn, held)) {
@@ -223,17 +523,40 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
             close(fd);
             continue;
         }
-        const int why = errno;
-        close(fd);
+        const int why = fd >= 0 ? errno : EACCES; // a turn made for rights this saver has no longer, or not yet
+        if (fd >= 0)
+            close(fd);
         if (why != EAGAIN && why != EACCES && why != EINTR)
             return true; // a file system without locks: no save can hold a turn there
-        nanosleep(&pause, nullptr);
+        m_holder = held.st_uid;
+        if (wait.Over()) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        SaveLocksPause();
     }
-    errno = EWOULDBLOCK;
-    return false;
+}
+
+bool SaveTurn::StillHeld() const {
+    if (m_file >= 0) {
+        std::string value;
+        return SaveLocksAttribute(m_file, kSaveSignAttribute, value) && value == m_sign;
+    }
+    if (m_fd >= 0) {
+        struct stat held {};
+        return fstat(m_fd, &held) == 0 && SaveLocksStillNamed(m_folder, m_turn, held);
+    }
+    return true; // no turn could be had here (see TakeTurnFile)
 }
 
 void SaveTurn::Release() {
+    if (m_file >= 0) {
+        std::string value;
+        if (SaveLocksAttribute(m_file, kSaveSignAttribute, value) && value == m_sign)
+            fremovexattr(m_file, kSaveSignAttribute);
+        m_file = -1;
+        m_sign.clear();
+    }
     if (m_fd < 0)
         return;
     // Taken away while still held, so that a save waiting for it finds it
@@ -247,21 +570,6 @@ void SaveTurn::Release() {
     m_turn.clear();
 }
 
-bool IsTurnTaken(int folder, const std::string& name, uid_t& turnOwner) {
-    const int fd = openat(folder, SaveLocksTurnName(name).c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    struct flock probe {};
-    probe.l_type = F_WRLCK; // meets any lock, and only a save can hold one on a turn
-    probe.l_whence = SEEK_SET;
-    const bool taken = SaveLocksIsTurn(fd, info) && fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    close(fd);
-    if (taken)
-        turnOwner = info.st_uid;
-    return taken;
-}
-
-void SetSaveWaitPausesForTesting(int pauses) {
-    gSaveLocksWaitPauses = pauses > 0 ? pauses : kSaveLocksWaitPauses;
+void SetSaveWaitForTesting(std::chrono::milliseconds total) {
+    gSaveWaitTotalMs = total.count() > 0 ? total.count() : kSaveWaitTotal.count();
 }

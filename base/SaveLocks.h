@@ -4,28 +4,50 @@
 //
 // A save that writes into a file (a member's save of a colleague's project)
 // changes it piece by piece: two such saves at once would leave a mixture of
-// both, and an open meanwhile would load it half written. So saves of one
-// file take turns, and an open waits while a save holds its turn. The turn
-// cannot be a lock on the file itself: whoever may read the file may take a
-// read lock (fcntl) or a flock over the whole of it, and a save's write lock
-// or exclusive flock is then refused as long as the reader keeps it; a save
-// must neither wait for a reader for good nor go on without its turn. Nor
-// can it be a lock file that anyone may read. The turn is a file of its own
-// beside the saved one, ".<name>.save-turn", that exactly those who may
-// write the saved file may write and no one may read (its access list, or
-// its mode, is the file's with every read right taken away): someone who
-// may only read the project cannot open it at all, so cannot lock it, and a
-// save takes its turn with a write lock (fcntl, open file description) on
-// it, which only another save can hold. It is made under a temporary name
-// with those rights and only then given its name; a save lets its turn go
-// by taking the file away while it still holds it, so a save that waited
-// for it finds it gone and makes the next one, and no turn is left in the
-// folder between saves. A file of another kind found under the name (not a
-// regular file that no one may read) is taken away and a turn
-// made in its place. An open looks for a held turn where it may open it:
-// only someone who may write the file may, so an open waits only while a
-// save of someone who may write it is writing, and for a bounded time.
+// both, and an open meanwhile would load it half written; a save that
+// renames a new file over it meanwhile would leave the other writing into a
+// file no longer under the name, told "saved" of work that is lost. So a
+// save of a file holds the file's turn from before it changes anything to
+// the end, and an open waits while a save holds it.
+//
+// The turn is a sign on the file itself: an extended attribute
+// ("user.zaveza.saving") that the save creates exclusively (XATTR_CREATE,
+// which the file system grants to one creator alone), naming the saving
+// process (its machine, boot, process id and start time, its user), and
+// removes when it is done. Only someone who may write the file can set or
+// remove a "user." attribute of a regular file, so no one who may only
+// read the file, rename entries in its folder or make files there can
+// hold the turn, take it away or put a false one in its place: whatever
+// they plant under any name in the folder (a pipe, a link, a locked file)
+// means nothing to a save. The sign goes with the file (its inode), not
+// with the name, so a save that renames a new file over the project takes
+// the old file's turn first and a save writing into the old file is waited
+// for, and a save that waited finds the name leading elsewhere and refuses
+// rather than write into the replaced file.
+//
+// A sign whose process is gone (killed, or the machine stopped) is stale:
+// it holds no one up, and the next save takes it over. Two savers that find
+// the same stale sign must not both take it: each first creates, again
+// exclusively, an attribute named after that stale sign's value
+// ("user.zaveza.saving-after-<hash>"); only the one that created it removes
+// the stale sign, so no live sign is ever removed by anyone but its maker.
+// A taker killed half way leaves its own attribute stale, which is taken
+// over the same way.
+//
+// Where the file system keeps no user attributes (a tmpfs or a ramfs
+// without them, some network shares), saves take turns on a file beside
+// the saved one, ".<name>.save-turn", that exactly those who may write the
+// file may write and no one may read, locked (fcntl) for as long as the
+// save writes. There it counts only as a regular file whose owner may
+// write the project: anything else under that name (a pipe, a link, a file
+// of someone who may not write the project) is no turn, neither waited for
+// nor a failure, and a save whose turn is taken away before it writes
+// refuses rather than write on.
+//
+// Every wait is bounded on the clock (CLOCK_MONOTONIC), whatever the
+// folder holds.
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 
@@ -33,10 +55,10 @@
 // only a save gives. The lock of `fd`'s own open file is not seen.
 bool IsWriterLocked(int fd);
 // Locks the open file `fd` for a save, waiting a few seconds at most for
-// another save to let it go, so that a save of another program that locks
-// the file is waited for. A reader's lock is not waited for, and the save
-// goes on without the lock it holds (its turn keeps saves apart). False
-// (errno EWOULDBLOCK) when another save kept its locks through the wait.
+// another program's save to let it go. A reader's lock is not waited for,
+// and the save goes on without the lock it holds (the turn keeps saves
+// apart). False (errno EWOULDBLOCK) when another save kept its locks
+// through the wait.
 bool LockForSave(int fd);
 
 // A save's turn on a file: held from Take to Release (or the end of the
@@ -47,36 +69,57 @@ public:
     SaveTurn(const SaveTurn&) = delete;
     SaveTurn& operator=(const SaveTurn&) = delete;
     ~SaveTurn();
-    // Takes the turn of saves of `name` in the open folder `folder` (which
-    // must stay open until the turn is let go), whose file is open as
-    // `file`: waits about 5 s at most for another save to let it go. False
-    // with errno (EWOULDBLOCK: another save kept its turn through the wait).
-    // On a file system without locks there is no turn to take, and the save
-    // goes on (true).
+    // Takes the turn of the open file `file`, `name` in the open folder
+    // `folder` (which must stay open until the turn is let go): waits while
+    // another save holds it and goes on writing, 5 s at most without a
+    // change and a minute in all. False with errno: EWOULDBLOCK (another
+    // save kept its turn through the wait; HolderOfLastWait names whose),
+    // EACCES where a turn file was needed and the saver may not make files
+    // in the folder (MayNotMakeFiles).
     bool Take(int folder, const std::string& name, int file);
-    // Lets the turn go, and takes its file away.
+    // Whether the turn is still this save's: its sign is still on the file
+    // or its turn file still under the name. A save that finds it gone
+    // writes nothing more.
+    bool StillHeld() const;
+    // Lets the turn go.
     void Release();
+    // Where Take failed: whose save held the turn through the wait.
+    uid_t HolderOfLastWait() const { return m_holder; }
+    // Where Take failed because the saver may not make files in the folder.
+    bool MayNotMakeFiles() const { return m_mayNotMakeFiles; }
 
 private:
-    int m_folder = -1; // the folder, not owned
+    bool TakeTurnFile(int folder, const std::string& name, int file);
+    int m_file = -1;   // the file whose sign is held, not owned
+    std::string m_sign; // the sign's value
+    int m_folder = -1; // the folder of a turn file, not owned
     std::string m_turn;
-    int m_fd = -1;
+    int m_fd = -1;     // the turn file, held locked
+    uid_t m_holder = 0;
+    bool m_mayNotMakeFiles = false;
 };
-// Whether a save holds its turn on `name` in `folder` now; `turnOwner`
-// receives whose file the turn is. False where this user may not open the
-// turn (only those who may write the file may).
-bool IsTurnTaken(int folder, const std::string& name, uid_t& turnOwner);
 
-// Whether the save copy `copyName` in `folder` belongs to a save still
-// writing: its saver holds it locked.
-bool IsCopyHeld(int folder, const std::string& copyName);
 // Whether a save is writing into the open file `fd` (`name` in `folder`)
-// now; `saver` receives whose save it is.
+// now: a live sign is on the file (or, where the file system keeps no
+// signs, a save holds its turn file), or another program holds a write lock
+// on it. `saver` receives whose save it is.
 bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver);
+// Whether the file `fd` bears the sign of a save whose process is gone (a
+// save that did not finish); `saver` receives whose it was.
+bool HasStaleSaveSign(int fd, uid_t& saver);
+
+// A clock deadline for the waits of a read: a minute in all, and 5 s
+// without a change to the file.
+struct SaveWait {
+    SaveWait();
+    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point lastChange;
+    bool Over() const;
+};
 // Waits while a save writes into the open file `fd` (`name` in `folder`),
-// for as long as it goes on writing. False when it wrote nothing for about
-// 5 s, or after a minute in all: `saver` names whose it is.
-bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver);
-// For tests: the pauses of 20 ms an open waits in all for a save that goes
-// on writing (3,000, a minute, unless set; 0 sets that again).
-void SetSaveWaitPausesForTesting(int pauses);
+// for as long as it goes on writing, within `wait`. False when it wrote
+// nothing for 5 s, or `wait`'s minute is over: `saver` names whose it is.
+bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver, SaveWait& wait);
+// For tests: how long a wait lasts in all (a minute unless set; zero sets
+// that again).
+void SetSaveWaitForTesting(std::chrono::milliseconds total);

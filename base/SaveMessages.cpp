@@ -72,6 +72,15 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
         return path + " is a file of " + UserNameText(LastFileReplace().declinedOwner) +
                "'s, which was kept: nothing was saved there.";
     const std::string name = SaveMessagesFileName(path);
+    if (LastFileReplace().mayNotMakeFiles) {
+        std::string folder = LastFileReplace().folderOfCopy;
+        if (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        return "You may write " + name + " but not make files in its folder " + folder +
+               ", where a save keeps a copy of what the file holds until the save is done: " + name +
+               " was not saved. Nothing was written; ask the folder's owner to let you make files there, or use "
+               "Save As to save a copy elsewhere.";
+    }
     if (LastFileReplace().lockHeld)
         return "Another program holds " + name + " locked, and kept it locked through 5 seconds of waiting: " +
                name + " was not saved. Nothing was written; save again when that program has let it go.";
@@ -88,29 +97,31 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     const ReachedFolder reached = WalkToFolder(path, true);
     if (!reached.Reached())
         return {};
-    // Only the copy the file names as its save's (a file under a copy's
-    // name may be anyone's) is what the file held. A copy its save still
-    // holds is no leftover: that save is writing now, and holds its turn (or
-    // its write lock on the file). A copy held without either (a reader may
-    // lock a killed save's copy) is a leftover all the same.
     struct stat named {};
     const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
                          ? openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
                          : -1;
     if (file < 0)
         return {};
+    // The mark on the file alone tells: a save that wrote into it set it
+    // before the file changed and takes it away only once the file is whole
+    // again. A save still writing (its sign live) is no unfinished save. The
+    // copy is named only where it is the one that save made; one removed,
+    // or a file put in its place, is not.
     struct stat info {};
-    uid_t owner = 0;
-    const std::string copy =
-        fstat(file, &info) == 0 && S_ISREG(info.st_mode) ? MarkedSaveCopy(file, reached.fd, owner) : std::string();
+    const SaveCopyMark mark = fstat(file, &info) == 0 && S_ISREG(info.st_mode)
+                                  ? ReadSaveCopyMark(file, reached.fd, reached.name)
+                                  : SaveCopyMark{};
     uid_t saver = 0;
-    const bool writing =
-        !copy.empty() && IsSaveWriting(file, reached.fd, reached.name, saver) && IsCopyHeld(reached.fd, copy);
+    const bool writing = mark.marked && IsSaveWriting(file, reached.fd, reached.name, saver);
     close(file);
-    if (copy.empty() || writing)
+    if (!mark.marked || writing)
         return {};
+    const std::string start =
+        "Warning: a save of " + reached.name + " did not finish, and " + what + " may be incomplete. ";
+    if (mark.copy.empty())
+        return start + "The copy of what the file held before that save is no longer beside it.";
     const std::string kept =
-        reached.folderPath + copy + (owner == geteuid() ? "" : " (" + UserNameText(owner) + "'s copy)");
-    return "Warning: a save of " + reached.name + " did not finish, and " + what +
-           " may be incomplete. What the file held before that save is kept in " + kept + ".";
+        reached.folderPath + mark.copy + (mark.maker == geteuid() ? "" : " (" + UserNameText(mark.maker) + "'s copy)");
+    return start + "What the file held before that save is kept in " + kept + ".";
 }

@@ -15,7 +15,9 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 // place of the one opened, the kept file and its owner where the user
 // declined to replace another user's file, the folder and its owner where
 // the user declined to save into another user's folder others may write, "Another program holds <name>
-// locked ..." where a lock held past the wait stopped it, "Not enough space
+// locked ..." where a lock held past the wait stopped it, "You may write
+// <name> but not make files in its folder ..." where the user may write the
+// file but no copy of it could be kept beside it, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,
 // else `otherwise`; followed, where the save was writing into the file, by
 // "<name> holds what it held before this save." or, where that could not
@@ -28,12 +30,14 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
 // to choose a file.", or, where nothing stands there, that it was moved away.
 std::string ReplacedFileSaveMessage(const std::string& path, const std::string& what);
 // Where a save writing into the file at `path` did not finish (it was
-// killed, or the machine stopped) and left its copy of the file's old
-// contents beside it: "Warning: a save of <name> did not finish, and <what>
+// killed, or the machine stopped), as the mark on the file itself tells
+// (ReadSaveCopyMark): "Warning: a save of <name> did not finish, and <what>
 // may be incomplete. What the file held before that save is kept in
-// <copy>." naming the copy the file itself names as its save's
-// (MarkedSaveCopy), and its owner where it is not the user's; a file that
-// only bears a copy's name is never named. Empty when there is none.
+// <copy>." naming the copy that save made, and its owner where it is not
+// the user's; where that copy is gone or another file stands under its
+// name, "... The copy of what the file held before that save is no longer
+// beside it." A file that only bears a copy's name is never named. Empty
+// when there is no mark, or the save is still writing.
 std::string UnfinishedSaveNote(const std::string& path, const std::string& what);
 // After a read that failed: "<link> is a link owned by another user: <what>
 // was not read." when the last read met such a link, "<path> is being saved

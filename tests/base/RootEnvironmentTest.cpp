@@ -243,6 +243,19 @@ TEST(RootEnvironment, AnEnvironmentNamingAUsersFoldersOrStartedForAUserIsNotRoot
         {{"HOME=" + roots, "TZ=../../../../" + users + "/zone"}, false},
         {{"HOME=" + roots, "LANG=" + roots}, false},
         {{"HOME=" + roots, "LC_TIME=%s"}, false},
+        // Plain su: root's HOME, the user's name and everything else of hers.
+        {{"HOME=" + roots, "USER=saver", "LOGNAME=saver"}, false},
+        {{"HOME=" + roots, "USER=root", "LOGNAME=root"}, true},
+        {{"HOME=" + roots, "QT_LOGGING_CONF=" + users + "/logging.ini"}, false},
+        {{"HOME=" + roots, "QT_QPA_PLATFORM=offscreen:configfile=" + users + "/screens.json"}, false},
+        {{"HOME=" + roots, "QT_QPA_PLATFORM=offscreen:configfile=" + roots + "/screens.json"}, true},
+        {{"HOME=" + roots, "XCURSOR_PATH=" + roots + ":" + users}, false},
+        {{"HOME=" + roots, "XLOCALEDIR=" + users}, false},
+        {{"HOME=" + roots, "XAUTHORITY=" + users + "/fonts.conf"}, false},
+        {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + users + "/bus"}, false},
+        {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:abstract=/tmp/dbus-x,guid=1"}, false},
+        {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=tcp:host=localhost,port=1"}, false},
+        {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + roots + "/bus,guid=1"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment.back());

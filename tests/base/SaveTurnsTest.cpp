@@ -16,12 +16,14 @@
 
 #include <acl/libacl.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -32,6 +34,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,10 +44,12 @@ constexpr gid_t kTurnsTeam = 4250;     // the well team's group
 constexpr gid_t kTurnsEveryone = 4260; // every user of the site
 constexpr uid_t kSecondMember = 4249;  // another member of the team
 constexpr uid_t kProjectReader = 4248; // may read the project, not write it
+constexpr uid_t kPlanter = 4247;       // may make files in the team's folder, nothing more
 
-// Takes `uid`'s ids in a forked child: the team's member, the owner, or the reader.
+// Takes `uid`'s ids in a forked child: the team's member, the owner, the
+// reader or the planter (who are not in the team).
 bool TurnsBecome(uid_t uid) {
-    const bool member = uid != kProjectReader;
+    const bool member = uid != kProjectReader && uid != kPlanter;
     const gid_t groups[] = {member ? kTurnsTeam : kTurnsEveryone, kTurnsEveryone};
     return ::setgroups(member ? 2 : 1, groups) == 0 && ::setgid(groups[0]) == 0 && ::setuid(uid) == 0;
 }
@@ -131,6 +136,81 @@ private:
     int m_code = -1;
 };
 
+// The reader, given the right to rename entries in the team's folder too
+// (not to write the project): holds a read lock and a flock on the whole
+// project and keeps moving away everything in the folder but the project
+// (the name a turn file would have at every pass, every other entry every
+// 10 ms, unless `turnAlone`), until the test ends.
+class RenamerInTheFolder {
+public:
+    RenamerInTheFolder(const std::string& folder, const std::string& name, bool turnAlone = false) {
+        int started[2];
+        if (::pipe(started) != 0 || ::pipe(m_stop) != 0)
+            return;
+        std::fflush(nullptr);
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(started[0]);
+            ::close(m_stop[1]);
+            if (!TurnsBecome(kProjectReader))
+                ::_exit(kCannotArrange);
+            const int fd = ::open((folder + "/" + name).c_str(), O_RDONLY);
+            struct flock lock {};
+            lock.l_type = F_RDLCK;
+            lock.l_whence = SEEK_SET;
+            const bool locked = fd >= 0 && ::flock(fd, LOCK_SH) == 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+            char signal = locked ? 'r' : 'n';
+            (void)!::write(started[1], &signal, 1);
+            const std::string turn = folder + "/." + name + ".save-turn";
+            timespec swept {};
+            ::clock_gettime(CLOCK_MONOTONIC, &swept);
+            for (long pass = 0; locked; ++pass) {
+                pollfd stop{m_stop[0], POLLIN, 0};
+                if (::poll(&stop, 1, 0) == 1)
+                    break;
+                (void)::rename(turn.c_str(), (folder + "/moved-turn").c_str());
+                // The rest of the folder every 10 ms or so: often enough to
+                // take away what a save makes there, now and then.
+                timespec now {};
+                ::clock_gettime(CLOCK_MONOTONIC, &now);
+                if (turnAlone || (now.tv_sec - swept.tv_sec) * 1000000000L + (now.tv_nsec - swept.tv_nsec) < 10000000L)
+                    continue;
+                swept = now;
+                for (const std::string& entry : FolderNames(folder))
+                    if (entry != name && entry.rfind("moved-", 0) != 0)
+                        (void)::rename((folder + "/" + entry).c_str(),
+                                       (folder + "/moved-" + std::to_string(pass) + "-" + entry).c_str());
+            }
+            ::_exit(locked ? 0 : 4);
+        }
+        ::close(started[1]);
+        ::close(m_stop[0]);
+        char signal = 0;
+        m_runs = ::read(started[0], &signal, 1) == 1 && signal == 'r';
+        ::close(started[0]);
+    }
+    ~RenamerInTheFolder() {
+        (void)!::write(m_stop[1], "s", 1);
+        ::close(m_stop[1]);
+        int status = 0;
+        if (m_child > 0)
+            ::waitpid(m_child, &status, 0);
+    }
+    RenamerInTheFolder(const RenamerInTheFolder&) = delete;
+    RenamerInTheFolder& operator=(const RenamerInTheFolder&) = delete;
+    bool Runs() const { return m_runs; }
+
+private:
+    pid_t m_child = -1;
+    int m_stop[2] = {-1, -1};
+    bool m_runs = false;
+};
+
+// Lets the reader rename entries in the team's folder of `path`.
+bool ReaderMayRename(const std::string& path) {
+    return TurnsSetList(path.substr(0, path.rfind('/')), "u::rwx,u:4248:rwx,g::rwx,m::rwx,o::---");
+}
+
 // A version of the project: `chunks` pieces of 1,024 times `letter`.
 std::string Version(char letter, int chunks) { return std::string(static_cast<size_t>(chunks) * 1024, letter); }
 
@@ -190,12 +270,16 @@ int ExitCode(pid_t child) {
 
 // Two members save the project at the same moment, each writing into it
 // (neither owns it, so neither can make a new file that is the project),
-// while a reader holds it locked. The reader's lock is no save's: it must
-// neither hold the saves up nor let them write at once. Over many rounds,
-// each round ends with one member's version whole, never a mixture of both
-// (the versions differ in letter and in length, 48 KiB and 32 KiB, so any
-// interleaving of their pieces, or one's length with the other's bytes,
-// shows), and both saves say they saved.
+// while a reader holds it locked, and, in the last case, while the reader,
+// who may also rename entries in the folder, keeps moving away everything
+// in it but the project. The reader's lock is no save's, nor is any name in
+// the folder a save's turn: they must neither hold the saves up nor let
+// them write at once. Over many rounds, each round ends with the version of
+// a save that said it saved, whole, never a mixture of both (the versions
+// differ in letter and in length, 48 KiB and 32 KiB, so any interleaving of
+// their pieces, or one's length with the other's bytes, shows). Where no
+// one renames, both saves say they saved; the renamer may take away the
+// copy a save is making, and that save then says it did not save.
 TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
@@ -205,23 +289,49 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
     struct Case {
         const char* what;
         ReadersLock how;
+        bool renames;
+        bool killedSave; // each round starts after a save was killed holding the turn
     };
     const Case cases[] = {
-        {"a read lock", ReadersLock::ReadLock},
-        {"a flock", ReadersLock::Flock},
-        {"a read lock and a flock", ReadersLock::Both},
+        {"a read lock", ReadersLock::ReadLock, false, false},
+        {"a flock", ReadersLock::Flock, false, false},
+        {"a read lock and a flock", ReadersLock::Both, false, false},
+        {"a read lock and a flock, and a renamer of anything in the folder", ReadersLock::Both, true, false},
+        {"a read lock and a flock, after a save killed holding the turn", ReadersLock::Both, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder scratch;
-        const std::string path = TeamProject(scratch, "the owner's project\r\n");
+        const std::string original = "the owner's project\r\n";
+        const std::string path = TeamProject(scratch, original);
         ASSERT_FALSE(path.empty());
-        ReaderHoldsLock reader(path, c.how);
-        if (!reader.Holds())
+        std::unique_ptr<ReaderHoldsLock> reader;
+        std::unique_ptr<RenamerInTheFolder> renamer;
+        if (c.renames) {
+            ASSERT_TRUE(ReaderMayRename(path));
+            renamer = std::make_unique<RenamerInTheFolder>(scratch.File("team"), "job.peng");
+        } else {
+            reader = std::make_unique<ReaderHoldsLock>(path, c.how);
+        }
+        if (renamer ? !renamer->Runs() : !reader->Holds())
             GTEST_SKIP() << "the test cannot act as the reader here";
         int mixed = 0;
+        int unsaved = 0;     // rounds in which neither save said it saved
         std::string refused; // the two saves' exit codes in each round one failed
+        std::string before = original;
         for (int round = 0; round < kRounds; ++round) {
+            // A member's program that ends (as if killed) while its save
+            // holds the project's turn: the sign it leaves names a process
+            // that is gone, which both saves below find and only one takes.
+            if (c.killedSave) {
+                ASSERT_EQ(ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+                              SaveTurn turn;
+                              if (!turn.Take(held.folder, held.name, held.file))
+                                  return 11;
+                              ::_exit(0);
+                          })),
+                          0);
+            }
             int ready[2];
             int go[2];
             ASSERT_EQ(::pipe(ready), 0);
@@ -239,98 +349,137 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
                 GTEST_SKIP() << "the test cannot act as the team's members here";
             ASSERT_TRUE(bothOpened) << "both members open the project";
             const std::string left = ReadWholeFile(path);
-            if (left != first && left != second)
+            // What may stand there: a version whose save said it saved, or,
+            // where neither did, what stood there before.
+            const bool whole = oneCode == 0 && otherCode == 0 ? left == first || left == second
+                               : oneCode == 0                 ? left == first
+                               : otherCode == 0               ? left == second
+                                                              : left == before;
+            if (!whole)
                 ++mixed;
+            if (oneCode != 0 && otherCode != 0)
+                ++unsaved;
             if (oneCode != 0 || otherCode != 0)
                 refused += " " + std::to_string(oneCode) + "/" + std::to_string(otherCode);
+            before = left;
         }
-        EXPECT_EQ(mixed, 0) << "rounds of " << kRounds << " that left a mixture of both versions";
-        EXPECT_EQ(refused, "") << "rounds of " << kRounds << " in which a save said it was not saved";
+        EXPECT_EQ(mixed, 0) << "rounds of " << kRounds
+                            << " that left a mixture of both versions, or not the version a save said it saved";
+        if (c.renames)
+            EXPECT_LT(unsaved, kRounds) << "rounds in which a save said it was not saved:" << refused;
+        else
+            EXPECT_EQ(refused, "") << "rounds of " << kRounds << " in which a save said it was not saved";
     }
 }
 
 // The owner opens the project again and again while a member's save writes
-// into it piece by piece, under a reader's lock: every open loads what the
-// project held before that save or what it holds after, never a part of
-// each.
+// into it piece by piece, under a reader's lock, and then also while the
+// reader, who may rename entries in the folder, keeps moving away
+// everything in it but the project: every open loads what the project held
+// before that save or what it holds after, never a part of each.
 TEST(SaveTurns, AnOpenDuringAMembersSaveNeverLoadsItHalfWritten) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
     const std::string before = Version('o', 40);
     const std::string after = Version('m', 24);
-    ScratchFolder scratch;
-    const std::string path = TeamProject(scratch, before);
-    ASSERT_FALSE(path.empty());
-    ReaderHoldsLock reader(path, ReadersLock::Both);
-    if (!reader.Holds())
-        GTEST_SKIP() << "the test cannot act as the reader here";
-    int ready[2];
-    int go[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    const pid_t member = MembersProgram(kSaver, path, [&](HeldFile& held) {
-        ::close(ready[0]);
-        ::close(go[1]);
-        char signal = 'r';
-        if (::write(ready[1], &signal, 1) != 1 || ::read(go[0], &signal, 1) != 1)
-            return 13;
-        // A slow share: each piece takes a while to reach the disk.
-        const timespec pause{0, 2'000'000};
-        return SaveInPieces(path, after, held, [&] { nanosleep(&pause, nullptr); }) ? 0 : 10;
-    });
-    ::close(ready[1]);
-    ::close(go[0]);
-    char signal = 0;
-    const bool opened = ::read(ready[0], &signal, 1) == 1;
-    ::close(ready[0]);
-    int code = -1;
-    const std::string seen = ReportFromChildProcess(
-        [&]() -> std::string {
-            if (!TurnsBecome(kColleague))
-                ::_exit(kCannotArrange);
-            (void)!::write(go[1], "g", 1);
+    for (const bool renames : {false, true}) {
+        SCOPED_TRACE(renames ? "a renamer of anything in the folder" : "a reader's locks alone");
+        ScratchFolder scratch;
+        const std::string path = TeamProject(scratch, before);
+        ASSERT_FALSE(path.empty());
+        std::unique_ptr<ReaderHoldsLock> reader;
+        std::unique_ptr<RenamerInTheFolder> renamer;
+        if (renames) {
+            ASSERT_TRUE(ReaderMayRename(path));
+            renamer = std::make_unique<RenamerInTheFolder>(scratch.File("team"), "job.peng");
+        } else {
+            reader = std::make_unique<ReaderHoldsLock>(path, ReadersLock::Both);
+        }
+        if (renamer ? !renamer->Runs() : !reader->Holds())
+            GTEST_SKIP() << "the test cannot act as the reader here";
+        int ready[2];
+        int go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t member = MembersProgram(kSaver, path, [&](HeldFile& held) {
+            ::close(ready[0]);
             ::close(go[1]);
-            // Opens until one finds the member's version.
-            int halfWritten = 0;
-            std::string report;
-            for (int open = 0; open < 20000; ++open) {
-                std::string bytes;
-                const FileReadStatus status = ReadRegularFile(path, bytes, 1u << 22);
-                if (status != FileReadStatus::Read) {
-                    report = " not read (" + FileReadFailureMessage("the project", "no message") + ")";
-                    continue;
+            char signal = 'r';
+            if (::write(ready[1], &signal, 1) != 1 || ::read(go[0], &signal, 1) != 1)
+                return 13;
+            // A slow share: each piece takes a while to reach the disk.
+            const timespec pause{0, 2'000'000};
+            return SaveInPieces(path, after, held, [&] { nanosleep(&pause, nullptr); }) ? 0 : 10;
+        });
+        ::close(ready[1]);
+        ::close(go[0]);
+        char signal = 0;
+        const bool opened = ::read(ready[0], &signal, 1) == 1;
+        ::close(ready[0]);
+        int code = -1;
+        const std::string seen = ReportFromChildProcess(
+            [&]() -> std::string {
+                if (!TurnsBecome(kColleague))
+                    ::_exit(kCannotArrange);
+                (void)!::write(go[1], "g", 1);
+                ::close(go[1]);
+                // Opens until one finds the member's version.
+                int halfWritten = 0;
+                std::string report;
+                for (int open = 0; open < 20000; ++open) {
+                    std::string bytes;
+                    const FileReadStatus status = ReadRegularFile(path, bytes, 1u << 22);
+                    if (status != FileReadStatus::Read) {
+                        report = " not read (" + FileReadFailureMessage("the project", "no message") + ")";
+                        continue;
+                    }
+                    if (bytes != before && bytes != after)
+                        ++halfWritten;
+                    if (bytes == after)
+                        return std::to_string(halfWritten) + " half written" + report + ", then the member's version";
                 }
-                if (bytes != before && bytes != after)
-                    ++halfWritten;
-                if (bytes == after)
-                    return std::to_string(halfWritten) + " half written" + report + ", then the member's version";
-            }
-            return std::to_string(halfWritten) + " half written" + report + ", never the member's version";
-        },
-        code);
-    ::close(go[1]);
-    const int memberCode = ExitCode(member);
-    if (code == kCannotArrange || memberCode == kCannotArrange)
-        GTEST_SKIP() << "the test cannot act as the team's members here";
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(memberCode, 0) << "the member's save completes";
-    EXPECT_EQ(seen, "0 half written, then the member's version") << "what the owner's opens loaded";
-    EXPECT_EQ(ReadWholeFile(path), after);
+                return std::to_string(halfWritten) + " half written" + report + ", never the member's version";
+            },
+            code);
+        ::close(go[1]);
+        const int memberCode = ExitCode(member);
+        if (code == kCannotArrange || memberCode == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as the team's members here";
+        ASSERT_TRUE(opened);
+        if (renames && memberCode != 0) {
+            // The renamer took the copy the save was making: nothing was
+            // written, and every open loaded the project as it was.
+            EXPECT_EQ(seen, "0 half written, never the member's version") << "what the owner's opens loaded";
+            EXPECT_EQ(ReadWholeFile(path), before);
+            continue;
+        }
+        EXPECT_EQ(memberCode, 0) << "the member's save completes";
+        EXPECT_EQ(seen, "0 half written, then the member's version") << "what the owner's opens loaded";
+        EXPECT_EQ(ReadWholeFile(path), after);
+    }
 }
 
 // A member's save that keeps writing holds an open for as long as it
 // writes, but no longer than the open's bound on its wait (a minute in all;
-// shortened here to 50 pauses, about a second, so that the test reaches
-// it). The save goes on writing, a piece every 10 ms, far within the 5 s a
-// save may write nothing; a reader holds the project locked meanwhile. The
-// owner's open ends at the bound, says whose save holds it, and loads
-// nothing.
+// shortened here to a second, so that the test reaches it). The save goes
+// on writing, a piece every 10 ms, far within the 5 s a save may write
+// nothing; a reader holds the project locked meanwhile, and the folder
+// holds 100,000 other files, which the wait must not look through (the
+// bound is on the clock). The owner's open ends at the bound, says whose
+// save holds it, and loads nothing; an open that went on for half a minute
+// (30 times the bound) is stopped, and fails the test.
 TEST(SaveTurns, AnOpenWaitsForASaveThatKeepsWritingOnlyUpToItsBound) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
     ScratchFolder scratch;
     const std::string path = TeamProject(scratch, Version('o', 4));
     ASSERT_FALSE(path.empty());
+    for (int n = 0; n < 100000; ++n) {
+        const int fd = ::open((scratch.File("team") + "/well-" + std::to_string(n)).c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
     ReaderHoldsLock reader(path, ReadersLock::Both);
     if (!reader.Holds())
         GTEST_SKIP() << "the test cannot act as the reader here";
@@ -370,7 +519,8 @@ TEST(SaveTurns, AnOpenWaitsForASaveThatKeepsWritingOnlyUpToItsBound) {
         [&]() -> std::string {
             if (!TurnsBecome(kColleague))
                 ::_exit(kCannotArrange);
-            SetSaveWaitPausesForTesting(50);
+            ::alarm(30);
+            SetSaveWaitForTesting(std::chrono::milliseconds(1000));
             std::string bytes;
             int error = 0;
             const FileReadStatus status = ReadRegularFile(path, bytes, 1u << 24, {}, &error);
@@ -385,7 +535,422 @@ TEST(SaveTurns, AnOpenWaitsForASaveThatKeepsWritingOnlyUpToItsBound) {
     if (code == kCannotArrange || memberCode == kCannotArrange)
         GTEST_SKIP() << "the test cannot act as the team's members here";
     ASSERT_TRUE(started) << "the member's save is writing";
+    ASSERT_EQ(code, 0) << "the open ended (it is stopped after half a minute)";
     EXPECT_EQ(seen, "not read, busy: " + path + " is being saved now by " + TurnsUserName(kSaver) +
                         ": the project was not read. Open it again when that save is done.");
     EXPECT_EQ(memberCode, 0) << "the member's save completes once it stops writing";
+}
+
+namespace {
+
+// Which version `bytes` is, for a report.
+std::string WhichVersion(const std::string& bytes, const std::string& owners, const std::string& members,
+                         const std::string& original) {
+    return bytes == owners ? "the owner's version" : bytes == members ? "the member's version"
+                                                 : bytes == original ? "the project as it was"
+                                                                     : "a mixture";
+}
+
+} // namespace
+
+// The owner saves her project (her save renames a new file over it) while
+// a member's save is writing into it, and the reader keeps moving away the
+// name a turn file would have in the folder. The member's save stops half
+// way while the owner's save has a second and a half to go through: the
+// owner's save must wait for it (the turn is a sign on the file, where no
+// renamer reaches it) and then replace the project, so both say they saved
+// and the project holds the owner's version, the last saved. A member's
+// save told "saved" after the owner's rename would have written into the
+// file the rename took away: a save lost.
+TEST(SaveTurns, TheOwnersSaveDuringAMembersSaveLosesNoSaveToldSaved) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    const std::string original = Version('o', 8);
+    const std::string members = Version('m', 32);
+    const std::string owners = Version('w', 16);
+    ScratchFolder scratch;
+    const std::string path = TeamProject(scratch, original);
+    ASSERT_FALSE(path.empty());
+    ASSERT_TRUE(ReaderMayRename(path));
+    RenamerInTheFolder renamer(scratch.File("team"), "job.peng", true);
+    if (!renamer.Runs())
+        GTEST_SKIP() << "the test cannot act as the reader here";
+    int ownerReady[2];
+    int ownerGo[2];
+    int ownerDone[2];
+    ASSERT_EQ(::pipe(ownerReady), 0);
+    ASSERT_EQ(::pipe(ownerGo), 0);
+    ASSERT_EQ(::pipe(ownerDone), 0);
+    // The owner opens the project before the member's save begins.
+    const pid_t owner = MembersProgram(kColleague, path, [&](HeldFile& held) {
+        char signal = 'r';
+        if (::write(ownerReady[1], &signal, 1) != 1 || ::read(ownerGo[0], &signal, 1) != 1)
+            return 13;
+        const bool saved = ReplaceFileContents(path, owners, &held);
+        (void)!::write(ownerDone[1], "d", 1);
+        return saved ? 0 : 10;
+    });
+    ::close(ownerReady[1]);
+    ::close(ownerGo[0]);
+    ::close(ownerDone[1]);
+    char signal = 0;
+    const bool ownerOpened = ::read(ownerReady[0], &signal, 1) == 1;
+    ::close(ownerReady[0]);
+    int half[2];
+    int goOn[2];
+    ASSERT_EQ(::pipe(half), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t member = MembersProgram(kSaver, path, [&](HeldFile& held) {
+        int piece = 0;
+        return SaveInPieces(path, members, held, [&] {
+                   char told = 'h';
+                   if (++piece == 16 && ::write(half[1], &told, 1) == 1)
+                       (void)!::read(goOn[0], &told, 1);
+               })
+                   ? 0
+                   : 10;
+    });
+    ::close(half[1]);
+    ::close(goOn[0]);
+    const bool halfWay = ::read(half[0], &signal, 1) == 1;
+    ::close(half[0]);
+    (void)!::write(ownerGo[1], "g", 1);
+    ::close(ownerGo[1]);
+    pollfd done{ownerDone[0], POLLIN, 0};
+    const bool ownerFirst = ::poll(&done, 1, 1500) == 1;
+    (void)!::write(goOn[1], "g", 1);
+    ::close(goOn[1]);
+    const int memberCode = ExitCode(member);
+    const int ownerCode = ExitCode(owner);
+    ::close(ownerDone[0]);
+    if (memberCode == kCannotArrange || ownerCode == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as the team's members here";
+    ASSERT_TRUE(ownerOpened);
+    ASSERT_TRUE(halfWay) << "the member's save wrote half the project (" << memberCode << ")";
+    EXPECT_FALSE(ownerFirst && memberCode == 0)
+        << "the owner's save replaced the project while the member's save wrote into it, which was then told saved";
+    EXPECT_EQ(std::to_string(memberCode) + "/" + std::to_string(ownerCode), "0/0") << "both saves say they saved";
+    EXPECT_EQ(WhichVersion(ReadWholeFile(path), owners, members, original), "the owner's version");
+}
+
+namespace {
+
+// What someone who may only make files in the team's folder puts under the
+// name a save's turn file would have.
+enum class Planted { Pipe, Link, NoRights, LockedWriteOnly };
+
+// The planter puts `what` at `where` and holds it (a lock, for the locked
+// one) until the returned pipe's write end is closed; -1 where she could not.
+int PlantAndHold(const std::string& where, Planted what, const std::string& project) {
+    int planted[2];
+    int release[2];
+    if (::pipe(planted) != 0 || ::pipe(release) != 0)
+        return -1;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(planted[0]);
+        ::close(release[1]);
+        if (!TurnsBecome(kPlanter))
+            ::_exit(kCannotArrange);
+        bool made = false;
+        int fd = -1;
+        switch (what) {
+        case Planted::Pipe:
+            made = ::mkfifo(where.c_str(), 0666) == 0;
+            break;
+        case Planted::Link:
+            made = ::symlink(project.c_str(), where.c_str()) == 0;
+            break;
+        case Planted::NoRights:
+            fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0000);
+            made = fd >= 0;
+            break;
+        case Planted::LockedWriteOnly: {
+            fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0222);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            made = fd >= 0 && ::fchmod(fd, 0222) == 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0 &&
+                   ::flock(fd, LOCK_EX) == 0;
+            break;
+        }
+        }
+        char signal = made ? 'p' : 'n';
+        (void)!::write(planted[1], &signal, 1);
+        (void)!::read(release[0], &signal, 1);
+        ::_exit(0);
+    }
+    ::close(planted[1]);
+    ::close(release[0]);
+    char signal = 0;
+    const bool made = ::read(planted[0], &signal, 1) == 1 && signal == 'p';
+    ::close(planted[0]);
+    if (!made) {
+        ::close(release[1]);
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
+    return release[1];
+}
+
+} // namespace
+
+// Someone who may only make files in the team's folder (not read or rename
+// anything there, nor read the project) puts a named pipe, a link, a file
+// with no rights at all or a write-only file she holds locked under the
+// name a save's turn file would have, ".job.peng.save-turn", in a plain team
+// folder and in a sticky one (where no one else may remove her file). None
+// is a save's turn: the member's save writing into the project, the owner's
+// open and the owner's save all go through at once.
+TEST(SaveTurns, NothingPlantedInTheFolderStopsOrHoldsUpASave) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        Planted planted;
+        bool sticky;
+    };
+    const Case cases[] = {
+        {"a named pipe", Planted::Pipe, false},
+        {"a link to the project", Planted::Link, false},
+        {"a file no one may read or write", Planted::NoRights, false},
+        {"a write-only file held locked", Planted::LockedWriteOnly, false},
+        {"a write-only file held locked in a sticky folder", Planted::LockedWriteOnly, true},
+    };
+    const std::string members = Version('m', 12);
+    const std::string owners = Version('w', 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string path = TeamProject(scratch, Version('o', 4));
+        ASSERT_FALSE(path.empty());
+        const std::string team = scratch.File("team");
+        ASSERT_TRUE(TurnsSetList(team, "u::rwx,u:4248:r-x,u:4247:-wx,g::rwx,m::rwx,o::---"));
+        if (c.sticky) {
+            ASSERT_EQ(::chmod(team.c_str(), 03770), 0);
+        }
+        const int release = PlantAndHold(team + "/.job.peng.save-turn", c.planted, path);
+        if (release < 0)
+            GTEST_SKIP() << "the test cannot act as the planter here";
+        const int memberCode =
+            ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) { return ReplaceFileContents(path, members, &held) ? 0 : 10; }));
+        int code = -1;
+        const std::string owner = ReportFromChildProcess(
+            [&]() -> std::string {
+                if (!TurnsBecome(kColleague))
+                    ::_exit(kCannotArrange);
+                ScriptedUserInterface ui([](const std::string&) {});
+                HeldFile held;
+                std::string bytes;
+                if (ReadRegularFile(path, bytes, 1u << 22, {}, nullptr, &held) != FileReadStatus::Read)
+                    return "not read: " + FileReadFailureMessage("the project", "no message");
+                const std::string seen = WhichVersion(bytes, owners, members, "");
+                return "read " + seen +
+                       (ReplaceFileContents(path, owners, &held) ? ", saved"
+                                                                 : ", not saved: " + FileSaveFailureMessage(path, "no message"));
+            },
+            code);
+        ::close(release);
+        if (memberCode == kCannotArrange || code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as the team's members here";
+        EXPECT_EQ(memberCode, 0) << "the member's save";
+        EXPECT_EQ(owner, "read the member's version, saved");
+        EXPECT_EQ(WhichVersion(ReadWholeFile(path), owners, members, ""), "the owner's version");
+    }
+}
+
+// A member who may write the project (through the team's group) but not
+// make files in its folder (the folder's access list gives her read and
+// search alone): a save writing into the project must keep a copy of it
+// beside it, which she cannot make. She is told so at once, and nothing
+// is written.
+TEST(SaveTurns, AMemberWhoMayNotMakeFilesInTheFolderIsToldWhyAtOnce) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    const std::string original = Version('o', 4);
+    ScratchFolder scratch;
+    const std::string path = TeamProject(scratch, original);
+    ASSERT_FALSE(path.empty());
+    const std::string team = scratch.File("team");
+    ASSERT_TRUE(TurnsSetList(team, "u::rwx,u:4245:r-x,u:4248:r-x,g::rwx,m::rwx,o::---"));
+    int code = -1;
+    const std::string told = ReportFromChildProcess(
+        [&]() -> std::string {
+            if (!TurnsBecome(kSaver))
+                ::_exit(kCannotArrange);
+            ScriptedUserInterface ui([](const std::string&) {});
+            HeldFile held;
+            std::string bytes;
+            if (ReadRegularFile(path, bytes, 1u << 22, {}, nullptr, &held) != FileReadStatus::Read)
+                return std::string("not read");
+            return ReplaceFileContents(path, Version('m', 8), &held) ? std::string("saved")
+                                                                      : FileSaveFailureMessage(path, "no message");
+        },
+        code);
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as the team's members here";
+    EXPECT_EQ(told, "You may write job.peng but not make files in its folder " + team +
+                        ", where a save keeps a copy of what the file holds until the save is done: job.peng was "
+                        "not saved. Nothing was written; ask the folder's owner to let you make files there, or use "
+                        "Save As to save a copy elsewhere.");
+    EXPECT_EQ(ReadWholeFile(path), original);
+    EXPECT_EQ(FolderNames(team), std::vector<std::string>{"job.peng"});
+}
+
+// A member who may write the project may set the mark that names its save
+// copy by hand, to pass another file off as the project's old contents.
+// The mark names a copy only where the file bears a save copy's name of
+// that project ("job.peng.before-save-" and six letters or digits) and
+// belongs to the maker the mark names; otherwise the open still warns that
+// a save did not finish (the mark says so), but names no file.
+TEST(SaveTurns, TheMarkNamesOnlyACopyASaveOfThatFileMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        const char* name; // the file the mark names
+        uid_t owner;      // whose that file is
+        uid_t maker;      // the maker the mark names
+        bool named;
+    };
+    const Case cases[] = {
+        {"the owner's notes, under no copy's name", "job.peng.notes", kColleague, kColleague, false},
+        {"a copy's name of another project", "well.peng.before-save-AbCdEf", kColleague, kColleague, false},
+        {"a copy's name, of another user than the maker", "job.peng.before-save-AbCdEf", kColleague, kSaver, false},
+        {"a copy's name, of the maker", "job.peng.before-save-AbCdEf", kSaver, kSaver, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string path = TeamProject(scratch, Version('o', 4));
+        ASSERT_FALSE(path.empty());
+        const std::string named = scratch.File("team") + "/" + c.name;
+        WriteWholeFile(named, "the owner's own notes\r\n");
+        ASSERT_EQ(::chown(named.c_str(), c.owner, kTurnsTeam), 0);
+        struct stat info {};
+        ASSERT_EQ(::stat(named.c_str(), &info), 0);
+        const std::string mark = std::string(c.name) + "\n" + std::to_string(info.st_dev) + ":" +
+                                 std::to_string(info.st_ino) + "\n" + std::to_string(c.maker);
+        const int set = InChildProcess([&] {
+            if (!TurnsBecome(kSaver))
+                return kCannotArrange;
+            const int fd = ::open(path.c_str(), O_RDWR);
+            return fd >= 0 && ::fsetxattr(fd, "user.zaveza.save-copy", mark.data(), mark.size(), 0) == 0 ? 0 : 1;
+        });
+        if (set == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as the team's members here";
+        ASSERT_EQ(set, 0) << "a member who may write the project sets its mark";
+        const std::string start =
+            "Warning: a save of job.peng did not finish, and the project may be incomplete. ";
+        EXPECT_EQ(UnfinishedSaveNote(path, "the project"),
+                  c.named ? start + "What the file held before that save is kept in " + named + " (" +
+                                TurnsUserName(kSaver) + "'s copy)."
+                          : start + "The copy of what the file held before that save is no longer beside it.");
+    }
+}
+
+// A file system that keeps no user attributes (a ramfs here; a tmpfs
+// without them, some network shares) has no sign to put on the project:
+// there saves take turns on the turn file beside it, ".job.peng.save-turn",
+// which only those who may write the project may write and no one may
+// read. Two members' saves at once, under a reader's locks, still never
+// mix; in a folder open to all with the sticky bit, a named pipe or a
+// write-only file held locked that a user who may not write the project
+// put under the turn's name (which no one else may remove there) is no
+// turn, and the member's save goes through; a member who may write the
+// project but not make files in its folder is told why at once.
+TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string first = Version('a', 48);
+    const std::string second = Version('b', 32);
+    int code = -1;
+    const std::string seen = OnScratchDisk(
+        TestFileSystem::WithoutAccessLists,
+        [&](const std::string& disk) -> std::string {
+            std::string report;
+            // The team's folder (root's, the team's, 0775: the reader may
+            // look in it) and the owner's project (0664: the team may write
+            // it, the reader read it).
+            const auto project = [&](const std::string& name, mode_t folderMode) {
+                const std::string folder = disk + "/" + name;
+                const std::string path = folder + "/job.peng";
+                ::mkdir(folder.c_str(), 0700);
+                WriteWholeFile(path, "the owner's project\r\n");
+                const bool made = ::chown(folder.c_str(), 0, kTurnsTeam) == 0 &&
+                                  ::chmod(folder.c_str(), folderMode) == 0 &&
+                                  ::chown(path.c_str(), kColleague, kTurnsTeam) == 0 && ::chmod(path.c_str(), 0664) == 0;
+                return made ? path : std::string();
+            };
+            const std::string path = project("team", 0775);
+            if (path.empty())
+                return "cannot arrange";
+            {
+                ReaderHoldsLock reader(path, ReadersLock::Both);
+                if (!reader.Holds())
+                    ::_exit(kCannotArrange);
+                int mixed = 0;
+                std::string refused;
+                for (int round = 0; round < 10; ++round) {
+                    int ready[2];
+                    int go[2];
+                    if (::pipe(ready) != 0 || ::pipe(go) != 0)
+                        return "no pipes";
+                    const pid_t one = MemberSaves(kSaver, path, first, ready[1], go[0]);
+                    const pid_t other = MemberSaves(kSecondMember, path, second, ready[1], go[0]);
+                    char signal = 0;
+                    (void)!::read(ready[0], &signal, 1);
+                    (void)!::read(ready[0], &signal, 1);
+                    (void)!::write(go[1], "gg", 2);
+                    for (const int fd : {ready[0], ready[1], go[0], go[1]})
+                        ::close(fd);
+                    const int oneCode = ExitCode(one);
+                    const int otherCode = ExitCode(other);
+                    if (oneCode == kCannotArrange || otherCode == kCannotArrange)
+                        ::_exit(kCannotArrange);
+                    const std::string left = ReadWholeFile(path);
+                    mixed += left != first && left != second ? 1 : 0;
+                    if (oneCode != 0 || otherCode != 0)
+                        refused += " " + std::to_string(oneCode) + "/" + std::to_string(otherCode);
+                }
+                report += "two members' saves: " + std::to_string(mixed) + " of 10 mixed, refused:" + refused;
+            }
+            for (const Planted planted : {Planted::Pipe, Planted::LockedWriteOnly}) {
+                const std::string open = project(planted == Planted::Pipe ? "open-pipe" : "open-file", 01777);
+                const int release = PlantAndHold(open.substr(0, open.rfind('/')) + "/.job.peng.save-turn", planted, open);
+                if (release < 0)
+                    return "cannot plant";
+                const int saved = ExitCode(
+                    MembersProgram(kSaver, open, [&](HeldFile& held) { return ReplaceFileContents(open, first, &held) ? 0 : 10; }));
+                ::close(release);
+                report += std::string("\nbehind a planted ") + (planted == Planted::Pipe ? "pipe" : "locked file") +
+                          ": " + (saved == 0 && ReadWholeFile(open) == first ? "saved" : "not saved (" + std::to_string(saved) + ")");
+            }
+            const std::string closed = project("closed", 0755); // the team may not make files there
+            int told = -1;
+            report += "\nno files in the folder: " + ReportFromChildProcess(
+                                                         [&]() -> std::string {
+                                                             if (!TurnsBecome(kSaver))
+                                                                 ::_exit(kCannotArrange);
+                                                             HeldFile held;
+                                                             std::string bytes;
+                                                             ReadRegularFile(closed, bytes, 1u << 22, {}, nullptr, &held);
+                                                             return ReplaceFileContents(closed, first, &held)
+                                                                        ? std::string("saved")
+                                                                        : FileSaveFailureMessage(closed, "no message");
+                                                         },
+                                                         told);
+            return WithPathShown(report, disk);
+        },
+        code);
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "no ramfs can be mounted here, or the test cannot act as the team's members";
+    EXPECT_EQ(seen, "two members' saves: 0 of 10 mixed, refused:\n"
+                    "behind a planted pipe: saved\n"
+                    "behind a planted locked file: saved\n"
+                    "no files in the folder: You may write job.peng but not make files in its folder <path>/closed, "
+                    "where a save keeps a copy of what the file holds until the save is done: job.peng was not "
+                    "saved. Nothing was written; ask the folder's owner to let you make files there, or use Save As "
+                    "to save a copy elsewhere.");
 }

@@ -1077,6 +1077,68 @@ TEST(TextFiles, AFirstSaveOverAnotherUsersFileAsksAndNeverWritesIntoIt) {
     }
 }
 
+// A first save into a folder of another user's that someone outside the
+// saver's groups may write in asks first, naming the folder's owner: root's
+// folder open to all (0777, without the sticky bit, where anyone may
+// replace the saved project), and a colleague's team folder whose access
+// list lets a group the saver is not in, or another user, write there. A
+// sticky folder of root's (as /tmp) and a colleague's folder only the
+// saver's own team writes ask nothing. Answered no, nothing is saved.
+TEST(TextFiles, AFirstSaveIntoAFolderOutsidersMayWriteAsksFirst) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        const char* list; // the folder's access list, where it has one
+        bool asked;
+    };
+    const Case cases[] = {
+        {"root's folder open to all", 0, 0777, nullptr, true},
+        {"root's sticky folder open to all", 0, 01777, nullptr, false},
+        {"a colleague's team folder", kColleague, 02770, nullptr, false},
+        {"a colleague's team folder an outside group may write", kColleague, 02770,
+         "u::rwx,g::rwx,g:4260:rwx,m::rwx,o::---", true},
+        {"a colleague's team folder another user may write", kColleague, 02770,
+         "u::rwx,u:4247:rwx,g::rwx,m::rwx,o::---", true},
+        {"a colleague's team folder an outside group may only read", kColleague, 02770,
+         "u::rwx,g::rwx,g:4260:r-x,m::rwx,o::---", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string folder = SharedFolder(scratch, kTeam, c.mode, c.list);
+        ASSERT_FALSE(folder.empty());
+        ASSERT_EQ(::chown(folder.c_str(), c.owner, kTeam), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0) << "a change of owner clears the set-group-ID bit";
+        if (c.list != nullptr) {
+            ASSERT_TRUE(SetAccessList(folder, ACL_TYPE_ACCESS, c.list));
+        }
+        const std::string path = folder + "/job.peng";
+        const std::string question = folder + " is a folder of " + UserShownAs(c.owner) +
+                                     "'s that others may write in: " + UserShownAs(c.owner) +
+                                     " may read what is saved there, and anyone who may write in it may replace "
+                                     "or remove it. Save job.peng there all the same?";
+        int code = -1;
+        const std::string report = ReportFromChildProcess(
+            [&]() -> std::string {
+                if (!ActAs(kSaver, kSaver, {kTeam}, false))
+                    ::_exit(kCannotArrange);
+                ScriptedUserInterface ui([](const std::string& unexpected) { (void)unexpected; });
+                if (c.asked)
+                    ui.ExpectMessage(question, IDNO);
+                const bool saved = ReplaceFileContents(path, "the saver's job");
+                return std::string(saved ? "saved" : "not saved") + (ui.Shown().empty() ? ", not asked" : ", asked");
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(report, c.asked ? "not saved, asked" : "saved, not asked");
+        EXPECT_EQ(std::filesystem::exists(path), !c.asked);
+    }
+}
+
 // Reading takes no lock, so no reader holds up a save: while a read is under
 // way (its first line is being looked at) a save can take the file's lock at
 // once. A lock held by someone who may only read the file (a flock and a

@@ -7,6 +7,7 @@
 // place, and the program writes it again. The second write goes nowhere
 // but into the folder and file held: it writes nothing into what was put
 // there, takes nothing from it, and says what stands there and whose.
+#include "base/FileSave.h"
 #include "charts/ResultsTableContent.h"
 #include "input/DrillingDataFiles.h"
 #include "input/FluidCatalogFile.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/acl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -77,18 +79,30 @@ const std::string kCaption = "Zaveza Dozudavidiz: ";
 // The library as it stands before the program reads it.
 const std::string kLibrary = "Water\t8.33\t\r\n";
 
+// How many other files the program writes, with 1,024 descriptors, to go
+// past the number of paths it holds (an eighth of its descriptors: 128).
+constexpr int kPastTheHeldPaths = 200;
+
 // A user's copy of the program in a child process (umask 002): it comes to
-// the file first (reads the library or writes the file), tells the test,
-// waits to be told to go on, writes it again and reports the second
-// write's result and every message it showed.
-PausingChild::Body WritesTwice(const TestPerson& person, const WrittenFile& file, const std::string& path) {
-    return [&person, &file, path](const std::function<void(bool)>& pause) {
+// the file first (reads the library or writes the file), where `crowd` is
+// given writes kPastTheHeldPaths other tables there with 1,024 descriptors,
+// tells the test, waits to be told to go on, writes it again and reports
+// the second write's result and every message it showed.
+PausingChild::Body WritesTwice(const TestPerson& person, const WrittenFile& file, const std::string& path,
+                               const std::string& crowd = {}) {
+    return [&person, &file, path, crowd](const std::function<void(bool)>& pause) {
         if (!BecomePerson(person))
             ::_exit(kCannotArrange);
         ::umask(002);
         ScriptedUserInterface ui([](const std::string&) {});
         std::vector<std::string> lines;
-        pause(file.readFirst ? ReadFluidCatalogLines(path, lines) : file.write(path));
+        bool came = file.readFirst ? ReadFluidCatalogLines(path, lines) : file.write(path);
+        const rlimit descriptors{1024, 1024};
+        if (!crowd.empty())
+            came = came && ::setrlimit(RLIMIT_NOFILE, &descriptors) == 0;
+        for (int n = 0; !crowd.empty() && n < kPastTheHeldPaths; ++n)
+            came = came && ReplaceFileContents(crowd + "/table-" + std::to_string(n) + ".txt", "Depth\r\n");
+        pause(came);
         std::string seen = file.write(path) ? "written again" : "not written again";
         for (const std::string& shown : ui.Shown())
             seen += "\n" + shown;
@@ -111,56 +125,66 @@ bool PutLibrary(const std::string& path) {
 // its name, whose default access list would give her read and write on
 // every file made in it. The second write makes nothing in her folder and
 // names it and her; the file in the team's folder is as the first write
-// (or the library as it was) left it.
+// (or the library as it was) left it. So too where the program wrote 200
+// other tables meanwhile, more paths than it holds with 1,024 descriptors:
+// the path it let go keeps its folder's identity.
 TEST(FilesWrittenAgain, AFolderPutInThePlaceOfTheFilesFolderReceivesNothing) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members and an outsider here";
     for (const WrittenFile& file : WrittenFiles()) {
-        for (const TestPerson* writer : {&kOwner, &kMember}) {
-            SCOPED_TRACE(std::string(file.what) + ", written by " + writer->who);
-            ScratchFolder scratch;
-            ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
-            const std::string common = scratch.File("common");
-            const std::string wells = common + "/wells";
-            const std::string away = common + "/wells-away";
-            const std::string path = wells + "/" + file.name;
-            std::filesystem::create_directories(wells);
-            ASSERT_EQ(::chown(common.c_str(), 0, kEveryone), 0);
-            ASSERT_EQ(::chmod(common.c_str(), 02775), 0);
-            ASSERT_EQ(::chown(wells.c_str(), kColleague, kTeam), 0);
-            ASSERT_EQ(::chmod(wells.c_str(), 02770), 0);
-            if (file.readFirst) {
-                ASSERT_TRUE(PutLibrary(path));
-            }
+        for (const bool pastTheHeldPaths : {false, true}) {
+            for (const TestPerson* writer : {&kOwner, &kMember}) {
+                SCOPED_TRACE(std::string(file.what) + ", written by " + writer->who +
+                             (pastTheHeldPaths ? ", past the paths held" : ""));
+                ScratchFolder scratch;
+                ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+                const std::string common = scratch.File("common");
+                const std::string wells = common + "/wells";
+                const std::string away = common + "/wells-away";
+                const std::string path = wells + "/" + file.name;
+                std::filesystem::create_directories(wells);
+                ASSERT_EQ(::chown(common.c_str(), 0, kEveryone), 0);
+                ASSERT_EQ(::chmod(common.c_str(), 02775), 0);
+                ASSERT_EQ(::chown(wells.c_str(), kColleague, kTeam), 0);
+                ASSERT_EQ(::chmod(wells.c_str(), 02770), 0);
+                if (file.readFirst) {
+                    ASSERT_TRUE(PutLibrary(path));
+                }
 
-            PausingChild program(WritesTwice(*writer, file, path));
-            const bool ready = program.Ready();
-            const std::string first = ReadWholeFile(path);
-            const int moved = AsTestPerson(kOutsiderPerson, [&] {
-                if (::rename(wells.c_str(), away.c_str()) != 0)
-                    return false;
-                ::umask(0);
-                if (::mkdir(wells.c_str(), 0777) != 0)
-                    return false;
-                acl_t inherited = ::acl_from_text("u::rwx,u:4247:rw-,g::---,m::rwx,o::---");
-                const bool set =
-                    inherited != nullptr && ::acl_set_file(wells.c_str(), ACL_TYPE_DEFAULT, inherited) == 0;
-                ::acl_free(inherited);
-                return set;
-            });
-            const std::string seen = program.GoOnAndReport();
-            if (program.code == kCannotArrange || moved == kCannotArrange)
-                GTEST_SKIP() << "the test cannot act as another user here";
-            ASSERT_TRUE(ready);
-            ASSERT_FALSE(first.empty());
-            ASSERT_EQ(moved, 0) << "the outsider may rename entries in common";
-            EXPECT_EQ(seen, "not written again\n" + kCaption + wells + " is not the folder the file was opened from: a folder of " +
-                                UserNameOf(kOutsider) +
-                                "'s stands under that name now, put there by someone who may rename entries in "
-                                "the folder above it. Nothing was written there, and the file was not saved. Use "
-                                "Save As to choose a file.");
-            EXPECT_EQ(FolderNames(wells), std::vector<std::string>{}) << "nothing made in the outsider's folder";
-            EXPECT_EQ(ReadWholeFile(away + "/" + file.name), first);
+                const std::string crowd = pastTheHeldPaths ? scratch.File("tables") : std::string();
+                if (pastTheHeldPaths) {
+                    std::filesystem::create_directory(crowd);
+                    ASSERT_EQ(::chown(crowd.c_str(), writer->uid, writer->groups.front()), 0);
+                }
+                PausingChild program(WritesTwice(*writer, file, path, crowd));
+                const bool ready = program.Ready();
+                const std::string first = ReadWholeFile(path);
+                const int moved = AsTestPerson(kOutsiderPerson, [&] {
+                    if (::rename(wells.c_str(), away.c_str()) != 0)
+                        return false;
+                    ::umask(0);
+                    if (::mkdir(wells.c_str(), 0777) != 0)
+                        return false;
+                    acl_t inherited = ::acl_from_text("u::rwx,u:4247:rw-,g::---,m::rwx,o::---");
+                    const bool set =
+                        inherited != nullptr && ::acl_set_file(wells.c_str(), ACL_TYPE_DEFAULT, inherited) == 0;
+                    ::acl_free(inherited);
+                    return set;
+                });
+                const std::string seen = program.GoOnAndReport();
+                if (program.code == kCannotArrange || moved == kCannotArrange)
+                    GTEST_SKIP() << "the test cannot act as another user here";
+                ASSERT_TRUE(ready);
+                ASSERT_FALSE(first.empty());
+                ASSERT_EQ(moved, 0) << "the outsider may rename entries in common";
+                EXPECT_EQ(seen, "not written again\n" + kCaption + wells + " is not the folder the file was opened from: a folder of " +
+                                    UserNameOf(kOutsider) +
+                                    "'s stands under that name now, put there by someone who may rename entries in "
+                                    "the folder above it. Nothing was written there, and the file was not saved. Use "
+                                    "Save As to choose a file.");
+                EXPECT_EQ(FolderNames(wells), std::vector<std::string>{}) << "nothing made in the outsider's folder";
+                EXPECT_EQ(ReadWholeFile(away + "/" + file.name), first);
+            }
         }
     }
 }

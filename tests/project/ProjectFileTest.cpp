@@ -1,6 +1,7 @@
 #include "base/FileSave.h"
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveLocks.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
@@ -1064,8 +1065,8 @@ void PlaceColleaguesTeamProject(const ScratchFolder& scratch, gid_t team, const 
 // the first byte, after each quarter, after the last byte), the save leaves
 // the file part old, part new, and the complete old project in the copy,
 // which those who could read the project may read and only the member may
-// write; the next open of the project names that copy. The save's turn
-// stays too, held by no one.
+// write; the next open of the project names that copy. The save's sign
+// stays on the project too, naming a process that is gone.
 TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTheNextOpenToName) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
@@ -1119,22 +1120,19 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
             GTEST_SKIP() << "the test cannot act as another user here";
         ASSERT_TRUE(atTheInstant);
 
-        // Beside the project stand the copy and the killed save's turn,
-        // which no save holds now: the next save takes it and removes it.
-        // The turn may be written by exactly those who may write the
-        // project (its owner 4246 rw-, the team 4250 rw-, others ---) and
-        // the saver, and read by no one, so that no one who may only read
-        // the project can lock it.
+        // Beside the project stands the copy, and nothing else: the turn
+        // the killed save held is a sign on the project itself, which tells
+        // that the save's process is gone (the next save takes it over).
         const std::vector<std::string> names = FolderNames(folder);
-        ASSERT_EQ(names.size(), 3u);
-        EXPECT_EQ(names[0], ".job.peng.save-turn");
-        EXPECT_EQ(names[1], "job.peng");
-        acl_t turnList = ::acl_get_file((folder + "/" + names[0]).c_str(), ACL_TYPE_ACCESS);
-        char* turnText = turnList != nullptr ? ::acl_to_any_text(turnList, nullptr, ',', TEXT_ABBREVIATE) : nullptr;
-        EXPECT_EQ(std::string(turnText != nullptr ? turnText : ""), "u::-w-,u:4246:-w-,g::---,g:4250:-w-,m::-w-,o::---");
-        ::acl_free(turnText);
-        ::acl_free(turnList);
-        const std::string copyName = names[2];
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0], "job.peng");
+        const int project = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        uid_t signer = 0;
+        EXPECT_TRUE(project >= 0 && HasStaleSaveSign(project, signer)) << "the killed save's sign stays, stale";
+        EXPECT_EQ(signer, kSaver);
+        if (project >= 0)
+            ::close(project);
+        const std::string copyName = names[1];
         ASSERT_EQ(copyName.rfind("job.peng.before-save-", 0), 0u) << copyName;
         const std::string copy = folder + "/" + copyName;
         EXPECT_EQ(ReadWholeFile(copy), old) << "the copy holds the whole project as it was";

@@ -277,7 +277,14 @@ TEST(ProjectHeldFile, AFileGivenTheOpenedFilesInodeNumberIsNotTheProject) {
                     [](const std::function<bool()>& action) { return AsTestPerson(kOwner, action); },
                     [&] {
                         ::umask(002);
-                        return ReplaceFileContents(other, others);
+                        // The outsider may write in the folder: the owner's
+                        // first save there asks, and she says yes.
+                        ScriptedUserInterface ui([](const std::string&) {});
+                        ui.ExpectMessage(team + " is a folder of root's that others may write in: root may read "
+                                                "what is saved there, and anyone who may write in it may replace or "
+                                                "remove it. Save other.peng there all the same?",
+                                         IDYES);
+                        return ReplaceFileContents(other, others) && ui.Pending() == 0;
                     });
                 // The path as "<path>", as the disk's place is the child's.
                 const std::string report = WithPathShown(program.GoOnAndReport() + "\n", path);
@@ -584,25 +591,31 @@ TEST(ProjectHeldFile, ASaveAsOntoAFileOfTheSaversOwnInASharedFolderMakesANewFile
 
 // What a save that did not finish leaves beside the project, its own copy
 // of the old contents, is named at the next open as what the project held;
-// a file that only bears a copy's name is not. The outsider may create and
-// rename files in the team's folder (its list), not read the project. A
-// file she plants under a copy's name is never named to the owner as her
-// project's old contents, nor is one she renames over the copy a member's
-// killed save left; that copy itself is named, with whose it is.
+// a file that only bears a copy's name is not. The outsider may create,
+// rename and remove files in the team's folder (its list), not read the
+// project. A file she plants under a copy's name is never named to the
+// owner as her project's old contents, nor is one she renames over the
+// copy a member's killed save left; that copy itself is named, with whose
+// it is. The mark on the project alone tells that a save did not finish:
+// where she removed the killed save's copy, or put her file in its place,
+// the open still warns, and says the copy is gone.
 TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members and an outsider here";
     const std::string old = ProjectBytes();
+    enum class Told { Nothing, TheCopy, CopyGone };
     struct Case {
         const char* what;
         bool killedSave; // a member's save was killed after making its copy
         bool planted;    // the outsider's file stands under a copy's name
-        bool named;      // the owner's open names the copy
+        bool removed;    // the outsider removed the copy
+        Told told;       // what the owner's open says
     };
     const Case cases[] = {
-        {"a file planted under a copy's name", false, true, false},
-        {"a killed save's own copy", true, false, true},
-        {"a file renamed over a killed save's copy", true, true, false},
+        {"a file planted under a copy's name", false, true, false, Told::Nothing},
+        {"a killed save's own copy", true, false, false, Told::TheCopy},
+        {"a file renamed over a killed save's copy", true, true, false, Told::CopyGone},
+        {"a killed save's copy removed", true, false, true, Told::CopyGone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,15 +634,17 @@ TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
             copy = SaveCopyBeside(team.path);
             ASSERT_FALSE(copy.empty());
         }
-        if (c.planted) {
-            const int planted = AsTestPerson(kOutsiderPerson, [&] {
+        if (c.planted || c.removed) {
+            const int done = AsTestPerson(kOutsiderPerson, [&] {
+                if (c.removed)
+                    return ::unlink(copy.c_str()) == 0;
                 const std::string mine = team.wells + "/notes";
                 WriteWholeFile(mine, "the outsider's own text\r\n");
                 return ::chmod(mine.c_str(), 0644) == 0 && ::rename(mine.c_str(), copy.c_str()) == 0;
             });
-            if (planted == kCannotArrange)
+            if (done == kCannotArrange)
                 GTEST_SKIP() << "the test cannot act as another user here";
-            ASSERT_EQ(planted, 0);
+            ASSERT_EQ(done, 0);
         }
         const std::string seen = ReportFromChildProcess(
             [&]() -> std::string {
@@ -645,11 +660,13 @@ TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
             code);
         if (code == kCannotArrange)
             GTEST_SKIP() << "the test cannot act as another user here";
-        EXPECT_EQ(seen, c.named ? "read\n" + kCaption +
-                                      "Warning: a save of job.peng did not finish, and the project may be "
-                                      "incomplete. What the file held before that save is kept in " +
-                                      copy + " (" + UserNameOf(kSaver) + "'s copy)."
-                                : std::string("read"));
+        const std::string warning =
+            "read\n" + kCaption + "Warning: a save of job.peng did not finish, and the project may be incomplete. ";
+        EXPECT_EQ(seen, c.told == Told::TheCopy ? warning + "What the file held before that save is kept in " + copy +
+                                                      " (" + UserNameOf(kSaver) + "'s copy)."
+                        : c.told == Told::CopyGone
+                            ? warning + "The copy of what the file held before that save is no longer beside it."
+                            : std::string("read"));
     }
 }
 

@@ -790,3 +790,43 @@ TEST(RootRunEnvironment, RootOpensNoDisplayAuthorityButTheUsersOwnFile) {
                   c.kept ? std::vector<std::string>{std::to_string(cookie.size())} : std::vector<std::string>());
     }
 }
+
+// Plain su (without "-") starts root's program with the user's whole
+// environment and sets no SUDO_* or PKEXEC_UID: only HOME is root's, while
+// USER and LOGNAME still name the user. Through what else the environment
+// names, the libraries would have root's process open the user's pipe (Qt's
+// logging rules, the offscreen platform's screen file), read her cursor
+// themes and X locale files and connect to her message bus. The program
+// judges the environment by its own list whatever started it: it starts
+// again in root's own, which names none of them, never opens the pipe, and
+// keeps the platform by its name alone.
+TEST(RootRunEnvironment, RootStartedByPlainSuTakesNothingOfTheUsersEnvironment) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    Homes homes;
+    const std::string pipe = homes.user + "/conf-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Own(pipe, kSaver);
+    const std::vector<std::string> environment = {
+        "HOME=" + homes.root,
+        "USER=saver",
+        "LOGNAME=saver",
+        "QT_QPA_PLATFORM=offscreen:configfile=" + pipe,
+        "QT_LOGGING_CONF=" + pipe,
+        "XCURSOR_PATH=" + homes.user,
+        "XLOCALEDIR=" + homes.user,
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + homes.userRun + "/bus",
+        "LANG=de_DE.UTF-8"};
+    const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0, environment, {}, pipe);
+    EXPECT_FALSE(run.pipeOpened) << "root's process opened the user's pipe";
+    ASSERT_EQ(run.code, 0) << "the probe started and ended";
+    EXPECT_EQ(PrintedWith(run, "platform "), std::vector<std::string>{"offscreen"});
+    const std::vector<std::string> variables = PrintedWith(run, "env ");
+    for (const char* gone : {"QT_LOGGING_CONF", "XCURSOR_PATH", "XLOCALEDIR", "DBUS_SESSION_BUS_ADDRESS"}) {
+        for (const std::string& entry : variables)
+            EXPECT_NE(entry.substr(0, entry.find('=')), gone) << entry;
+    }
+    EXPECT_EQ(std::count(variables.begin(), variables.end(), "QT_QPA_PLATFORM=offscreen"), 1) << run.output;
+    EXPECT_EQ(std::count(variables.begin(), variables.end(), "USER=root"), 1) << run.output;
+    EXPECT_EQ(std::count(variables.begin(), variables.end(), "LOGNAME=root"), 1) << run.output;
+}

@@ -52,9 +52,11 @@ TEST(ReportSaves, AWorkbookOrPdfIsNeverSavedThroughAnotherUsersFolderLink) {
         std::filesystem::create_directories(team + "real");
         std::filesystem::create_directory(priv);
         // team/ is open to every member with the sticky bit: anyone may plant
-        // a link there, no one may move another's.
+        // a link there, no one may move another's; so is real/, where no one
+        // may replace the saver's report (a save into a folder of root's
+        // that anyone may replace files in would ask first).
         ASSERT_EQ(::chmod(team.c_str(), 01777), 0);
-        ASSERT_EQ(::chmod((team + "real").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod((team + "real").c_str(), 01777), 0);
         WriteWholeFile(priv + c.name, own);
         Own(priv + c.name, kSaver);
         Own(priv, kSaver);
