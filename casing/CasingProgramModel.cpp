@@ -1,5 +1,6 @@
 #include "casing/CasingProgramModel.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
@@ -648,8 +649,9 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
             tdTvd = CAtof(station[4]);
         }
     const bool toTd = byMd && tdMd >= 0.0;
-    const double poreAtTd = toTd ? GradientAtTdOnMdAxis(m_poreTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
-    const double fracAtTd = toTd ? GradientAtTdOnMdAxis(m_fracTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
+    const double tolerance = DepthTolerance(m_doc.m_nLengthUnit);
+    const double poreAtTd = toTd ? GradientAtTdOnMdAxis(m_poreTable, TablesTypedByTvd(), tdTvd, tolerance) : m_dNullValue;
+    const double fracAtTd = toTd ? GradientAtTdOnMdAxis(m_fracTable, TablesTypedByTvd(), tdTvd, tolerance) : m_dNullValue;
     // TD's point takes the place of the table's first row below the well,
     // which has no MD to be drawn at: the curve runs on from the row above.
     const auto firstBelowTheWell = [](const GridStringTable& table, int rows) {

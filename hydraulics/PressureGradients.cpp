@@ -1,5 +1,6 @@
 #include "hydraulics/PressureGradients.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
@@ -87,7 +88,8 @@ void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const Gra
             const double typed = GradientCellNumber(table, row, typedDepth);
             double converted = 0.0;
             if (std::isfinite(typed) &&
-                (how.depthByMd ? TvdFromMd(listing, typed, converted) : MdFromTvd(listing, typed, converted)) &&
+                (how.depthByMd ? TvdFromMd(listing, typed, converted, how.units.lengthUnit)
+                               : MdFromTvd(listing, typed, converted, how.units.lengthUnit)) &&
                 std::isfinite(converted))
                 depthText = FormatFixed(converted, 2);
         }
@@ -179,7 +181,7 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
             return kGradientMissing;
         GridStringTable cells;
         GridToStringTable(table, cells);
-        return GradientAtTdOnMdAxis(cells, true, input.tdTvd);
+        return GradientAtTdOnMdAxis(cells, true, input.tdTvd, DepthTolerance(input.units.lengthUnit));
     };
     const double poreAtTd = tdEmw(pore);
     const double fractureAtTd = tdEmw(fracture);
