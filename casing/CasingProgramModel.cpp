@@ -528,6 +528,11 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
             const double listed = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
             if (std::fabs(listed - stored) > 1e-4 * std::fabs(listed))
                 ComputePipeRatings(row, true);
+            else if (listed != stored)
+                // The stored yield is the grade's shown rounded (5515.8 bar
+                // for L-80's 80,000 psi, 79,999.92 psi read back): the
+                // ratings are worked from the grade's own figure.
+                ComputePipeRatings(row);
         }
         ShadeYieldCells();
     }

@@ -9,6 +9,7 @@
 #include "charts/GradientTablesHook.h"
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
+#include "document/WellAnnulus.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/surveys/CSurveys.h"
@@ -431,13 +432,17 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     // project opens again on the results it was saved with.
     const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
                                                 doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
-                                                state.m_units);
+                                                state.m_units.volumeUnit, state.m_units.lengthUnit);
     const std::string capacityText = capacity > 0.0 ? FormatFixed(capacity, 4) : std::string();
     if (!g.m_strWellControlTable.empty())
         state.m_kept.TableToGrid(TablePlace(g.m_strWellControlTable), g.m_strWellControlTable, state.m_wellControlGrid,
                                  0, 0);
-    if (capacity > 0.0 &&
-        (g.m_strWellControlTable.empty() || state.m_wellControlGrid.TextMatrix(1, 4) == capacityText))
+    // A stored capacity that reads as this well's at its own decimals (the
+    // four the panel writes, the five significant digits a unit conversion
+    // writes) is the capacity the panel worked: worked again, never read
+    // back from its rounded text as if typed.
+    const std::string& storedCapacity = state.m_wellControlGrid.TextMatrix(1, 4);
+    if (capacity > 0.0 && (g.m_strWellControlTable.empty() || ShowsWorkedCapacity(storedCapacity, capacity)))
         state.m_wellControlGrid.SetValueMatrix(1, 4, capacity, capacityText);
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);

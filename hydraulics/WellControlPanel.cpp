@@ -12,6 +12,7 @@
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "document/UnplacedDepthNote.h"
+#include "document/WellAnnulus.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/KickIntensity.h"
 #include "input/StoredTableHeadings.h"
@@ -353,16 +354,6 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
                 wellControl.SetCellBackColorAt(row, col, kGridReadOnlyColor);
 }
 
-namespace {
-
-// The deepest section of the well geometry: its last row, or the one above
-// when the last row (the entry row) has no MD yet.
-int DeepestGeometrySection(const GridModel& wellGeometry) {
-    const int lastRow = wellGeometry.Rows() - 1;
-    return wellGeometry.TextMatrix(lastRow, kGeometryColMd).empty() ? lastRow - 1 : lastRow;
-}
-
-} // namespace
 
 void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry) {
     const int lastSection = DeepestGeometrySection(wellGeometry);
@@ -370,22 +361,6 @@ void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry
         return;
     GridCopyCell(wellGeometry, lastSection, kGeometryColMd, ktDepths, 2, 1);
     GridCopyCell(wellGeometry, lastSection - 1, kGeometryColMd, ktDepths, 1, 1);
-}
-
-double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drillString, int diameterUnit,
-                           const GradientUnits& units) {
-    constexpr int kComponentAboveBit = 2;
-    const int section = DeepestGeometrySection(wellGeometry);
-    if (section < 1 || drillString.Rows() <= kComponentAboveBit)
-        return 0.0;
-    const double hole = Units::DiameterToInches(GridCellNumber(wellGeometry, section, kGeometryColId), diameterUnit);
-    const double pipe =
-        Units::DiameterToInches(GridCellNumber(drillString, kComponentAboveBit, kStringColOd), diameterUnit);
-    if (!(hole > pipe && pipe > 0.0))
-        return 0.0;
-    const double capacity = CCementing::AnnularCapacityPerLength(pipe, units.volumeUnit == 2 ? 2 : 1,
-                                                                 units.lengthUnit, 1, hole);
-    return std::isfinite(capacity) ? capacity : 0.0;
 }
 
 void ApplyManualMode(PressureGradsState& state) {

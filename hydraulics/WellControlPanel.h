@@ -74,12 +74,6 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
 // is empty), the shoe the section above it. Nothing when there are not two
 // sections.
 void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry);
-// The annulus a kick rises in: around the component above the bit (the OD
-// of drill-string row 2) in the deepest section of the well geometry (its
-// ID), in the panel's volume and length units. 0 when either is missing or
-// the component does not fit the hole.
-double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drillString, int diameterUnit,
-                           const GradientUnits& units);
 // Columns 2 to 5 of the depths table typed while manual, grey otherwise.
 void ApplyManualMode(PressureGradsState& state);
 

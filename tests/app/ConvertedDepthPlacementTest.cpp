@@ -38,6 +38,7 @@
 #include "platform/grid/GridModel.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "tests/app/MetricLinerPrognosis.h"
 #include "tests/app/TwoStringCasingProgram.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/Fixtures.h"
@@ -367,28 +368,14 @@ LinerFigures LinerPanel(ProjectDocument& doc) {
 } // namespace
 
 TEST(ConvertedDepthPlacement, TheMetricLinerJobInFieldUnitsSavedOpenedAndConvertedBackWorksAsBefore) {
-    // The liner job the program ships (metric: 9 5/8 in shoe at 2,000 m MD,
-    // 1,845.68 m TVD; hole to 3,000 m, the listing's last station; 1.30 sg
-    // mud), with a prognosis typed in sg by MD: pore 1.10 and 1.25, fracture
-    // 1.60 and 1.75 sg at 2,000 and 3,000 m. By hand, MAASP = (1.60 - 1.30)
-    // x 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi = 54.25 bar.
+    // The liner job the program ships with a prognosis typed in sg by MD
+    // (OpenMetricLinerWithPrognosis). By hand, MAASP = (1.60 - 1.30) x
+    // 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi = 54.25 bar.
     TestUserInterface ui;
-    auto doc = std::make_unique<ProjectDocument>();
-    doc->m_strProjectPath = std::string(ZZ_DATA_DIR) + "/Examples/Metric_7in_Liner.peng";
-    ASSERT_TRUE(LoadProjectFile(*doc));
+    auto doc = OpenMetricLinerWithPrognosis(ZZ_DATA_DIR);
+    ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->m_nMudWeightUnit, 2);
     ASSERT_EQ(doc->m_nPressureUnit, 2);
-    PressureGradientData& g = doc->m_pressureGradients;
-    g.m_bDepthByMd = 1;
-    g.m_strPoreTable = "2000|||1.10|NO$3000|||1.25|NO$||||#";
-    g.m_strFracTable = "2000|||1.60$3000|||1.75$|||#";
-    {
-        // The panel saved with the job: its inputs are the job's, not each
-        // unit's own round defaults.
-        PressureGradsState panel;
-        LoadPressureGradsState(*doc, panel);
-        SaveToProject(panel, *doc);
-    }
     const LinerFigures metric = LinerPanel(*doc);
     EXPECT_NEAR(metric.maaspFigure, 0.30 * 8.3454 * 0.0519 * 1845.684 / 0.3048 / (100.0 * kPsiPerKpa), 0.01);
     EXPECT_EQ(metric.depthNote, "");
