@@ -78,9 +78,10 @@ void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry
 void ApplyManualMode(PressureGradsState& state);
 
 // What the depths note says of a shoe or open-hole MD the well's path does
-// not reach: the depth, where the listing ends, and that nothing is worked
-// from it; empty when both are placed.
-std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PrognosisPath& path, int lengthUnit);
+// not reach, or the pressure tables do not reach: the depth, where the
+// listing or the table ends, and what is not worked from it; empty when
+// every depth is placed and read.
+std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PressurePrognosis& prognosis, int lengthUnit);
 
 // The depths table and then the results from the state's tables and texts;
 // the depths note names a depth the path does not reach.

@@ -574,3 +574,81 @@ TEST(ConvertedDepthPlacement, AShoeFourMillimetresAboveAFractureStepReadsTheOpen
     UnitMenuCommand(*metric, UnitQuantity::Length, 3);
     EXPECT_NEAR(MaaspAndShoeFracture(*metric).first, metricMaasp, 1e-6 * metricMaasp);
 }
+TEST(ConvertedDepthPlacement, APressureTableThatStopsAboveADepthIsNamedAndWhatItLeavesBlankIsSaid) {
+    // The build to 20 deg at 12,000 ft (shoe 8,000 ft MD, 7,968.72 ft TVD;
+    // open hole 12,000 ft MD, 11,818.34 ft TVD), with tables that stop
+    // short: by MD, or by TVD at the same numbers.
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string loads = folder.File("Casing_Loads.txt");
+    struct Case {
+        const char* what;
+        std::string pore, fracture;
+        bool fractureShort;
+    } cases[] = {
+        {"fracture to 7,000 ft, pore to 11,000 ft", "3000|8.6$11000|10.3", "3000|12.0$7000|14.0", true},
+        {"pore to 11,000 ft", "3000|8.6$11000|10.3", "3000|12.0$7000|14.0$12000|15.0", false},
+    };
+    // "depth|emw$..." as a table typed by MD or by TVD.
+    const auto table = [](const std::string& rows, bool byTvd, bool pore) {
+        std::string text;
+        size_t at = 0;
+        while (at < rows.size()) {
+            const size_t end = std::min(rows.find('$', at), rows.size());
+            const std::string row = rows.substr(at, end - at);
+            const std::string depth = row.substr(0, row.find('|')), emw = row.substr(row.find('|') + 1);
+            text += (byTvd ? "|" + depth + "||" : depth + "|||") + emw + (pore ? "|NO$" : "$");
+            at = end + 1;
+        }
+        return text + (pore ? "||||#" : "|||#");
+    };
+    for (const Case& c : cases)
+        for (bool byTvd : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (byTvd ? ", by TVD" : ", by MD"));
+            auto doc = FieldProject({{"3000", "0", "0"}, {"12000", "20", "0"}}, "12000", loads,
+                                    [&](ProjectDocument& d) {
+                                        PressureGradientData& g = d.m_pressureGradients;
+                                        g.m_bDepthByMd = byTvd ? 0 : 1;
+                                        g.m_strPoreTable = table(c.pore, byTvd, true);
+                                        g.m_strFracTable = table(c.fracture, byTvd, false);
+                                    });
+            const std::string kind = byTvd ? "TVD" : "MD";
+            const std::string shoe = byTvd ? "7968.72" : "8000.00", hole = byTvd ? "11818.34" : "12000.00";
+            const std::string fractureNote =
+                "The fracture table ends at 7000.00 ft " + kind + ", above the shoe's " + kind + " " + shoe +
+                " ft: the fracture EMW there is not known, and the well-control results are not worked.";
+            const std::string poreNote =
+                "The pore table ends at 11000.00 ft " + kind + ", above the open hole's " + kind + " " + hole +
+                " ft: the pore EMW there is not known, and MASP (Pore) and the operator's kick tolerance are not "
+                "worked.";
+            PressureGradsState panel;
+            LoadPressureGradsState(*doc, panel);
+            const GridModel& results = panel.m_wellControlGrid;
+            EXPECT_NE(panel.m_strDepthNote.find(poreNote), std::string::npos) << panel.m_strDepthNote;
+            EXPECT_EQ(results.TextMatrix(3, 1), "") << "MASP (Pore)";
+            EXPECT_EQ(results.TextMatrix(5, 3), "") << "operator's KT";
+            Casing program(*doc);
+            program.OnInitDialog();
+            program.OnAfterEditCasingProgram(2, Casing::m_nColMW);
+            if (c.fractureShort) {
+                EXPECT_NE(panel.m_strDepthNote.find(fractureNote), std::string::npos) << panel.m_strDepthNote;
+                for (int col = 0; col <= 4; ++col)
+                    EXPECT_EQ(results.TextMatrix(3, col), "") << "row 3, " << col;
+                EXPECT_EQ(results.TextMatrix(5, 0), "not known: no fracture pressure at the shoe");
+                EXPECT_EQ(program.m_strKickNote,
+                          "The fracture table ends at 7000.00 ft " + kind + ", above the casing row 1 shoe's " + kind +
+                              " " + shoe + " ft: the fracture EMW there is not known, and the KT volume of casing "
+                              "row 1 is not worked.");
+            } else {
+                // The rest is worked: MAASP = (F - 10.5) x 0.0519 x
+                // 7,968.72, F read on the fracture line from 14.0 at 7,000
+                // to 15.0 at 12,000: at 8,000 ft MD 14.2, at 7,968.72 ft
+                // TVD 14.19374 ppg.
+                EXPECT_EQ(panel.m_strDepthNote.find("fracture table"), std::string::npos) << panel.m_strDepthNote;
+                const double shoeFracture = 14.0 + ((byTvd ? 7968.72 : 8000.0) - 7000.0) / 5000.0;
+                EXPECT_NEAR(FigureBehind(results, 3, 0), (shoeFracture - 10.5) * 0.0519 * 7968.72, 0.05);
+                EXPECT_NE(results.TextMatrix(5, 0), "");
+                EXPECT_EQ(program.m_strKickNote, "");
+            }
+        }
+}
