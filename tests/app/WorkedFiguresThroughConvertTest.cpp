@@ -127,6 +127,12 @@ TEST_F(WorkedPipeFigures, AListedGradesYieldIsTheGradesAfterConvertToBarASaveAnd
     EXPECT_EQ(back.TextMatrix(1, Row::m_nColPipeBurst), "6327");
     EXPECT_NEAR(GridCellNumber(back, 1, Row::m_nColPipeBurst), kBurstPsi, 1e-9 * kBurstPsi);
     EXPECT_NEAR(GridCellNumber(back, 1, Row::m_nColPipeTension), kBodyYieldLoadLbf, 1e-9 * kBodyYieldLoadLbf);
+
+    // Edited after: the 47 lb/ft pipe (ID 8.681 in) rates afresh from the
+    // grade, 80,000 x pi / 4 (9.625^2 - 8.681^2) = 1,085,788.7 lbs.
+    TypeProperty(1, Row::m_nColPropID, "8.681");
+    EXPECT_NEAR(GridCellNumber(back, 1, Row::m_nColPipeTension), 1085788.7, 0.1);
+    EXPECT_EQ(back.TextMatrix(1, Row::m_nColYield), "80000");
 }
 
 TEST_F(WorkedPipeFigures, ARatedLoadIsConvertedFromThePipeNotFromItsRoundedText) {
