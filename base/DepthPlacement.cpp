@@ -1,23 +1,27 @@
 #include "base/DepthPlacement.h"
 
+#include "base/Units.h"
+
 #include <cmath>
 
-bool SameDepth(double a, double b) { return std::fabs(a - b) <= kDepthTolerance; }
+double DepthTolerance(int lengthUnit) { return DepthToleranceOfUnit(Units::FeetPerLengthUnit(lengthUnit)); }
 
-bool DepthReaches(double depth, double reference) { return depth >= reference - kDepthTolerance; }
+double DepthToleranceOfUnit(double feetPerUnit) {
+    return feetPerUnit > 0.0 && std::isfinite(feetPerUnit) ? kDepthToleranceFeet / feetPerUnit : kDepthToleranceFeet;
+}
 
-bool SameShownDepth(double typed, double depth) { return std::fabs(typed - depth) <= kShownDepthTolerance; }
+bool SameDepth(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
-bool DepthReachesShown(double depth, double typed) { return depth >= typed - kShownDepthTolerance; }
+bool DepthReaches(double depth, double reference, double tolerance) { return depth >= reference - tolerance; }
 
-bool PlaceDepth(double& depth, double top, double bottom) {
+bool PlaceDepth(double& depth, double top, double bottom, double tolerance) {
     if (!std::isfinite(depth))
         return false;
-    if (SameDepth(depth, top)) {
+    if (SameDepth(depth, top, tolerance)) {
         depth = top;
         return true;
     }
-    if (SameDepth(depth, bottom)) {
+    if (SameDepth(depth, bottom, tolerance)) {
         depth = bottom;
         return true;
     }

@@ -378,3 +378,11 @@ bool ParseWholeDouble(std::string_view text, double& value) {
     value = ParsePrefix(s, length);
     return std::isfinite(value);
 }
+
+bool ShowsRounded(const std::string& text, double value) {
+    if (text.empty() || !std::isfinite(value))
+        return false;
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return decimals <= 17 && FormatFixed(value, decimals) == text;
+}

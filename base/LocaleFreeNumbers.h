@@ -9,6 +9,9 @@
 
 // printf("%.<decimals>f", value): rounding half-way cases as printf does.
 std::string FormatFixed(double value, int decimals);
+// True when `text` is `value` written with the decimals the text has ("0.72"
+// for 0.7222, "5515.8" for 5515.8048): a figure the program wrote rounded.
+bool ShowsRounded(const std::string& text, double value);
 // The same text written into `buffer` (kFixedTextBufferSize characters, no
 // terminating zero) without building a string; returns the end of the text.
 inline constexpr int kFixedTextBufferSize = 400;

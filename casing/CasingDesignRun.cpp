@@ -369,7 +369,8 @@ std::string CasingProgramModel::MissingPressureMessage(bool pore) const {
     const double depth = m_unitFactors[m_nFactorDepth];
     auto missingAt = [&](double md) {
         return InterpolateGradientAt(table, TablesTypedByTvd(), md / depth, TvdOrMd(md) / depth,
-                                     pore ? PrognosisKind::Pore : PrognosisKind::Fracture) == m_dNullValue;
+                                     pore ? PrognosisKind::Pore : PrognosisKind::Fracture,
+                                     DepthTolerance(m_doc.m_nLengthUnit)) == m_dNullValue;
     };
     const double shoeMd = m_profileWork.shoeMd;
     double md = shoeMd;
@@ -435,10 +436,10 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     const int current = DesignedStringRow();
     const int first = md >= m_profileWork.shoeMd ? current + 1 : 1;
     for (int r = first; r < program.Rows(); ++r) {
-        // A shoe holds a depth typed on it with more decimals than the
-        // grid's two.
+        // A shoe holds a depth within 5 mm of it (typed with more decimals
+        // than the grid's two).
         if (program.TextMatrix(r, m_nColMD).empty() ||
-            !DepthReachesShown(GridCellNumber(program, r, m_nColMD), md / depth))
+            !DepthReaches(GridCellNumber(program, r, m_nColMD), md / depth, DepthTolerance(m_doc.m_nLengthUnit)))
             continue;
         const double hole = GridCellNumber(program, r, m_nColHoleID) * inches;
         const double bha = GridCellNumber(program, r, m_nColBhaOD) * inches;

@@ -3,6 +3,7 @@
 
 #include "casing/CasingProgramModel.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/ExternalProfiles.h"
@@ -300,5 +301,6 @@ int CasingProgramModel::DesignedStringRow() const {
 bool CasingProgramModel::TablesTypedByTvd() const { return m_doc.m_pressureGradients.m_bDepthByMd != 1; }
 
 PressurePrognosis CasingProgramModel::Prognosis() const {
-    return PressurePrognosis(m_poreTable, m_fracTable, TablesTypedByTvd(), SurveyListing());
+    return PressurePrognosis(m_poreTable, m_fracTable, TablesTypedByTvd(), SurveyListing(),
+                             DepthTolerance(m_doc.m_nLengthUnit));
 }

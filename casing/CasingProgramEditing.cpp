@@ -270,6 +270,16 @@ void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& pro
             }
         return;
     }
+    // A shoe the fracture table does not reach: the KT volume says so in
+    // words, and the note names where the table ends.
+    if (!(fracEmw > 0.0) && m_bInterpFracPore == 1) {
+        const std::string end = TableEndNote(
+            "casing row " + std::to_string(r - 1) + " shoe", CellNumber(grid, r - 1, m_nColMD), prognosis,
+            PrognosisKind::Fracture, LengthUnitText(m_doc.m_nLengthUnit),
+            "the KT volume of casing row " + std::to_string(r - 1) + " is not worked");
+        if (!end.empty())
+            m_kickNotes.push_back(end);
+    }
     CWellControl wellControl;
     wellControl.m_nMudWeightUnit = m_doc.m_nMudWeightUnit;
     wellControl.m_nDepthUnit = m_doc.m_nLengthUnit;

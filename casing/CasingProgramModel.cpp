@@ -1,5 +1,6 @@
 #include "casing/CasingProgramModel.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
@@ -540,6 +541,11 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
             const double listed = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
             if (std::fabs(listed - stored) > 1e-4 * std::fabs(listed))
                 ComputePipeRatings(row, true);
+            else if (listed != stored)
+                // The stored yield is the grade's shown rounded (5515.8 bar
+                // for L-80's 80,000 psi, 79,999.92 psi read back): the
+                // ratings are worked from the grade's own figure.
+                ComputePipeRatings(row);
         }
         ShadeYieldCells();
     }
@@ -671,8 +677,9 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
             tdTvd = CAtof(station[4]);
         }
     const bool toTd = byMd && tdMd >= 0.0;
-    const double poreAtTd = toTd ? GradientAtTdOnMdAxis(m_poreTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
-    const double fracAtTd = toTd ? GradientAtTdOnMdAxis(m_fracTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
+    const double tolerance = DepthTolerance(m_doc.m_nLengthUnit);
+    const double poreAtTd = toTd ? GradientAtTdOnMdAxis(m_poreTable, TablesTypedByTvd(), tdTvd, tolerance) : m_dNullValue;
+    const double fracAtTd = toTd ? GradientAtTdOnMdAxis(m_fracTable, TablesTypedByTvd(), tdTvd, tolerance) : m_dNullValue;
     // TD's point takes the place of the table's first row below the well,
     // which has no MD to be drawn at: the curve runs on from the row above.
     const auto firstBelowTheWell = [](const GridStringTable& table, int rows) {

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr double kPropertiesPi = 3.141592654;
 constexpr int kPropertiesMaxRows = 100;
 
 // The grade index a grade cell holds; -1 when its text is no index of the
@@ -444,9 +443,8 @@ void CasingProgramModel::ComputePipeRatings(int row, bool inputsChanged) {
     }
     CCasing_Design design;
     PropertiesSetUpDesign(design, m_doc, pipe);
-    const double f = design.m_dDiameterFactor;
     // The body's yield load in lbf, written under the force caption.
-    const double tension = kPropertiesPi / 4.0 * ((f * od) * (f * od) - (f * id) * (f * id)) * yield;
+    const double tension = design.BodyYieldLoad();
     // Each rating shown whole with its exact value behind it: the design
     // takes the pipe's rating, not the rounded text (9,440 psi showed 651 bar
     // and was rated 9,441.96 psi in bar).

@@ -3,6 +3,7 @@
 #include "cementing/CementingFluids.h"
 #include "cementing/CementingSchematic.h"
 #include "document/ProjectDocument.h"
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
@@ -417,7 +418,7 @@ FractureComparison CementingResultsState::CompareWithFracture(const std::vector<
         ecd.push_back({point.m_dMd, point.m_dEcd});
     for (const GradientPoint& point : m_fracPoints)
         fracture.push_back({point.m_dMd, point.m_dEmw});
-    return CompareEcdWithFracture(ecd, fracture, OpenHoleTop());
+    return CompareEcdWithFracture(ecd, fracture, OpenHoleTop(), DepthTolerance(m_doc.m_nLengthUnit));
 }
 
 std::vector<CementingResultsState::FractureFinding>

@@ -1,5 +1,7 @@
 #include "document/ProjectPrognosis.h"
 
+#include "base/DepthPlacement.h"
+
 #include "document/DepthConversionListing.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
@@ -15,7 +17,8 @@ PressurePrognosis ProjectPressurePrognosis(const ProjectDocument& doc) {
     const GridStringTable fracture =
         doc.m_keptNumbers.WorkingTable(TablePlace(g.m_strFracTable), g.m_strFracTable, rows);
     return PressurePrognosis(pore, fracture, g.m_bDepthByMd != 1,
-                             DepthConversionWorkingListing(doc.m_surveysPage, g.m_nSurveyListing, doc.m_keptNumbers));
+                             DepthConversionWorkingListing(doc.m_surveysPage, g.m_nSurveyListing, doc.m_keptNumbers),
+                             DepthTolerance(doc.m_nLengthUnit));
 }
 
 std::vector<PrognosisPoint> ProjectFractureAlongHole(const ProjectDocument& doc, double deepestMd) {

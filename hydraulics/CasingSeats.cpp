@@ -313,7 +313,7 @@ std::vector<PrognosisPoint> SeatCurvePoints(const PressurePrognosis& prognosis, 
     // A table whose first row lies below TD gives the well no point (read
     // in proportion from the surface, its EMW at TD would be no row's).
     if (byMd)
-        return !DepthReachesShown(td, firstMd) ? std::vector<PrognosisPoint>{}
+        return !DepthReaches(td, firstMd, prognosis.Tolerance()) ? std::vector<PrognosisPoint>{}
                                           : prognosis.AlongHole(kind, std::min(firstMd, td), td);
     // On the TVD axis: every TVD the curve bends at, read at that TVD.
     double firstTvd = rows.front();
@@ -426,9 +426,9 @@ void FillSeatProfiles(const PressureGradsState& state, const PressurePrognosis& 
                     byMd);
     FillSeatProfile(profiles.fracture, SeatCurvePoints(prognosis, PrognosisCurveKind::Fracture, byMd, deepest),
                     deepest, byMd);
-    // A table that ends on TD but for the rounding of its shown depth
-    // reaches it.
-    if (!DepthReachesShown(deepest, td)) {
+    // A table that ends within 5 mm of TD (its depth shown rounded, or
+    // converted from another unit) reaches it.
+    if (!DepthReaches(deepest, td, DepthTolerance(state.m_units.lengthUnit))) {
         const char* table = poreEnd <= fractureEnd ? "pore" : "fracture";
         profiles.shortOfTd = std::string("The ") + table + " table ends at " + SeatNoteDepth(state, deepest) +
                              ", above TD at " + SeatNoteDepth(state, td) +
@@ -638,7 +638,8 @@ void BottomUpStaircase(PressureGradsState& state, const PrognosisPath& path, con
     // The staircase closes at the mudline (the surface onshore): no shoe is
     // set in the sea or the air gap, nor at the mudline itself.
     const double mudline = MudlineDepth(state);
-    const double floorDepth = mudline + kShownDepthTolerance; // a seat shown as the mudline's own depth is none
+    // A seat within 5 mm of the mudline is at the mudline, and none.
+    const double floorDepth = mudline + DepthTolerance(state.m_units.lengthUnit);
     double depth = SeatCellNumber(profiles.pore, DeepestEmwRow(profiles.pore), depthCol);
     if (!(depth > floorDepth)) {
         // The walk starts from the pore table's deepest depth that the

@@ -1,5 +1,6 @@
 #include "hydraulics/HydraulicsCommand.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectPrognosis.h"
@@ -142,7 +143,7 @@ std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, con
 
     std::vector<FractureComparison> comparisons;
     const auto compare = [&](const std::string& heading, const std::vector<DepthValue>& ecd) {
-        comparisons.push_back(CompareEcdWithFracture(ecd, fracture, openHoleTop));
+        comparisons.push_back(CompareEcdWithFracture(ecd, fracture, openHoleTop, DepthTolerance(doc.m_nLengthUnit)));
         for (const FractureExcess& interval : comparisons.back().m_intervals)
             notes.push_back("Warning: " + heading + " passes the fracture gradient in open hole from " +
                             FormatFixed(interval.m_dTopMd, 2) + " to " + FormatFixed(interval.m_dBottomMd, 2) +

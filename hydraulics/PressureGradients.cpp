@@ -1,5 +1,6 @@
 #include "hydraulics/PressureGradients.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
@@ -8,6 +9,7 @@
 #include "charts/GradientTablesHook.h"
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
+#include "document/WellAnnulus.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/surveys/CSurveys.h"
@@ -87,7 +89,8 @@ void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const Gra
             const double typed = GradientCellNumber(table, row, typedDepth);
             double converted = 0.0;
             if (std::isfinite(typed) &&
-                (how.depthByMd ? TvdFromMd(listing, typed, converted) : MdFromTvd(listing, typed, converted)) &&
+                (how.depthByMd ? TvdFromMd(listing, typed, converted, how.units.lengthUnit)
+                               : MdFromTvd(listing, typed, converted, how.units.lengthUnit)) &&
                 std::isfinite(converted))
                 depthText = FormatFixed(converted, 2);
         }
@@ -179,7 +182,7 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
             return kGradientMissing;
         GridStringTable cells;
         GridToStringTable(table, cells);
-        return GradientAtTdOnMdAxis(cells, true, input.tdTvd);
+        return GradientAtTdOnMdAxis(cells, true, input.tdTvd, DepthTolerance(input.units.lengthUnit));
     };
     const double poreAtTd = tdEmw(pore);
     const double fractureAtTd = tdEmw(fracture);
@@ -429,13 +432,17 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     // project opens again on the results it was saved with.
     const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
                                                 doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
-                                                state.m_units);
+                                                state.m_units.volumeUnit, state.m_units.lengthUnit);
     const std::string capacityText = capacity > 0.0 ? FormatFixed(capacity, 4) : std::string();
     if (!g.m_strWellControlTable.empty())
         state.m_kept.TableToGrid(TablePlace(g.m_strWellControlTable), g.m_strWellControlTable, state.m_wellControlGrid,
                                  0, 0);
-    if (capacity > 0.0 &&
-        (g.m_strWellControlTable.empty() || state.m_wellControlGrid.TextMatrix(1, 4) == capacityText))
+    // A stored capacity that reads as this well's at its own decimals (the
+    // four the panel writes, the five significant digits a unit conversion
+    // writes) is the capacity the panel worked: worked again, never read
+    // back from its rounded text as if typed.
+    const std::string& storedCapacity = state.m_wellControlGrid.TextMatrix(1, 4);
+    if (capacity > 0.0 && (g.m_strWellControlTable.empty() || ShowsWorkedCapacity(storedCapacity, capacity)))
         state.m_wellControlGrid.SetValueMatrix(1, 4, capacity, capacityText);
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);

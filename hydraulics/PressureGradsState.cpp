@@ -1,5 +1,6 @@
 #include "hydraulics/PressureGradsState.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
@@ -147,13 +148,13 @@ const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int lis
 // that starts below the surface tied to a vertical hole above it; a well
 // that turns up reaching a TVD first where it first gets there). An empty
 // listing converts nothing.
-bool TvdFromMd(const SurveyTable& listing, double md, double& out) {
-    const PrognosisPath path(listing);
+bool TvdFromMd(const SurveyTable& listing, double md, double& out, int lengthUnit) {
+    const PrognosisPath path(listing, DepthTolerance(lengthUnit));
     return !path.Vertical() && path.TvdAt(md, out);
 }
 
-bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) {
-    const PrognosisPath path(listing);
+bool MdFromTvd(const SurveyTable& listing, double tvd, double& out, int lengthUnit) {
+    const PrognosisPath path(listing, DepthTolerance(lengthUnit));
     return !path.Vertical() && path.FirstMdAt(tvd, out);
 }
 
@@ -167,7 +168,8 @@ PressurePrognosis WindowPrognosis(const PressureGradsState& state) {
     GridStringTable pore, fracture;
     GridToWorkingTable(state.m_poreGrid, pore);
     GridToWorkingTable(state.m_fracGrid, fracture);
-    return PressurePrognosis(pore, fracture, state.m_bDepthByTvd == 1, WindowSurveyListing(state));
+    return PressurePrognosis(pore, fracture, state.m_bDepthByTvd == 1, WindowSurveyListing(state),
+                             DepthTolerance(state.m_units.lengthUnit));
 }
 
 std::string RowsBelowTheWellNote(const GridModel& pore, const GridModel& fracture, const SurveyTable& listing,
@@ -184,12 +186,15 @@ std::string RowsBelowTheWellNote(const GridModel& pore, const GridModel& fractur
     std::string note;
     for (const GridModel* table : {&pore, &fracture})
         for (int r = 1; r < table->Rows(); ++r) {
-            const std::string& tvd = table->TextMatrix(r, kStateTvdColumn);
-            if (tvd.empty() || !table->TextMatrix(r, kStateMdColumn).empty() || table->TextMatrix(r, kStateEmwColumn).empty() ||
-                !(CAtof(tvd) > deepest))
+            // The row's TVD as typed or converted, not as shown; a row within
+            // 5 mm of the deepest TVD is at it, and has its MD.
+            const std::string& tvdText = table->TextMatrix(r, kStateTvdColumn);
+            const double tvd = tvdText.empty() ? 0.0 : GridCellNumber(*table, r, kStateTvdColumn);
+            if (tvdText.empty() || !table->TextMatrix(r, kStateMdColumn).empty() ||
+                table->TextMatrix(r, kStateEmwColumn).empty() || !(tvd > deepest + DepthTolerance(lengthUnit)))
                 continue;
             note += std::string(note.empty() ? "" : " ") + (table == &pore ? "Pore" : "Fracture") + " row " +
-                    std::to_string(r) + " at " + FormatFixed(CAtof(tvd), 2) + unit +
+                    std::to_string(r) + " at " + FormatFixed(tvd, 2) + unit +
                     " TVD lies below the well's deepest TVD, " + FormatFixed(deepest, 2) + unit +
                     ": it has no MD and, read by TVD, counts for the pressures above it.";
         }

@@ -70,8 +70,10 @@ const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int lis
 // (PrognosisPath: above a listing that starts below the surface the hole is
 // vertical; a TVD reached more than once is at its first MD); false (and
 // `out` unchanged) for an empty listing or a depth the path does not reach.
-bool TvdFromMd(const SurveyTable& listing, double md, double& out);
-bool MdFromTvd(const SurveyTable& listing, double tvd, double& out);
+// `lengthUnit`: the listing's unit code, for the 5 mm within which a depth
+// is at a station or the listing's end.
+bool TvdFromMd(const SurveyTable& listing, double md, double& out, int lengthUnit);
+bool MdFromTvd(const SurveyTable& listing, double tvd, double& out, int lengthUnit);
 
 // One corner of the casing-seat staircase: depths negated as the chart plots
 // them, the section's mud weight and its hydrostatic pressure at the TVD.

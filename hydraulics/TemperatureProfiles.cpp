@@ -274,7 +274,8 @@ std::string TempFieldEdited(TempGradsState& state, TempField field, const std::s
 
 double TempTvdAtMd(const TempGradsState& state, double md) {
     double tvd = 0.0;
-    if (TvdFromMd(state.m_actualSurveys, md, tvd) || TvdFromMd(state.m_wellPlan, md, tvd))
+    if (TvdFromMd(state.m_actualSurveys, md, tvd, state.m_nLengthUnit) ||
+        TvdFromMd(state.m_wellPlan, md, tvd, state.m_nLengthUnit))
         return tvd;
     return 0.0;
 }

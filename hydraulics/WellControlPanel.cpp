@@ -12,6 +12,7 @@
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "document/UnplacedDepthNote.h"
+#include "document/WellAnnulus.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/KickIntensity.h"
 #include "input/StoredTableHeadings.h"
@@ -221,7 +222,15 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double sidp = CAtof(edits.sidp);
 
     const double maasp = formulas.CalcMaasp(shoeFracture, mudWeight, shoeTvd, in.safetyMargin);
-    const double maspPore = formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap);
+    // Without the open hole's pore EMW (a pore table that stops above it)
+    // MASP (Pore) and the operator's kick (the mud's overbalance on that
+    // pore) are not worked: blank, and the depths note says where the table
+    // ends. Read as 0 they gave MASP (Pore) -1,300 psi and an operator's kick
+    // of the whole mud weight.
+    const bool holePoreKnown = holePore > 0.0;
+    const double maspPore = holePoreKnown
+                                ? formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap)
+                                : kGradientMissing;
     const double maspFrac =
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
     // Every kick of the panel is taken at the open hole's bottom with at
@@ -301,7 +310,10 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double intensity = RoundKickToleranceIntensityDown(kt.intensity);
     result(5, 1, intensity, text(intensity));
     volumeResult(2, swabbedKt);
-    volumeResult(3, operatorKt);
+    if (holePoreKnown)
+        volumeResult(3, operatorKt);
+    else
+        wellControl.SetTextMatrix(5, 3, "");
     edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
                                                                       : text(killMudWeight);
     edits.icp = text(icp);
@@ -353,16 +365,6 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
                 wellControl.SetCellBackColorAt(row, col, kGridReadOnlyColor);
 }
 
-namespace {
-
-// The deepest section of the well geometry: its last row, or the one above
-// when the last row (the entry row) has no MD yet.
-int DeepestGeometrySection(const GridModel& wellGeometry) {
-    return GridLastEntryRow(wellGeometry,
-                            [&](int row) { return !wellGeometry.TextMatrix(row, kGeometryColMd).empty(); });
-}
-
-} // namespace
 
 void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry) {
     const int lastSection = DeepestGeometrySection(wellGeometry);
@@ -372,37 +374,30 @@ void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry
     GridCopyCell(wellGeometry, lastSection - 1, kGeometryColMd, ktDepths, 1, 1);
 }
 
-double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drillString, int diameterUnit,
-                           const GradientUnits& units) {
-    constexpr int kComponentAboveBit = 2;
-    const int section = DeepestGeometrySection(wellGeometry);
-    if (section < 1 || drillString.Rows() <= kComponentAboveBit)
-        return 0.0;
-    const double hole = Units::DiameterToInches(GridCellNumber(wellGeometry, section, kGeometryColId), diameterUnit);
-    const double pipe =
-        Units::DiameterToInches(GridCellNumber(drillString, kComponentAboveBit, kStringColOd), diameterUnit);
-    if (!(hole > pipe && pipe > 0.0))
-        return 0.0;
-    const double capacity = CCementing::AnnularCapacityPerLength(pipe, units.volumeUnit == 2 ? 2 : 1,
-                                                                 units.lengthUnit, 1, hole);
-    return std::isfinite(capacity) ? capacity : 0.0;
-}
-
 void ApplyManualMode(PressureGradsState& state) {
     GridModel& grid = state.m_ktDepthGrid;
     for (int col = 2; col <= grid.Cols() - 2; ++col)
         GridShadeCells(state.m_bManualDepths == 1 ? 1 : 0, 1, grid.Rows() - 1, col, grid);
 }
 
-std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PrognosisPath& path, int lengthUnit) {
+std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PressurePrognosis& prognosis, int lengthUnit) {
     std::string note;
+    const auto add = [&note](const std::string& more) {
+        if (!more.empty())
+            note += std::string(note.empty() ? "" : " ") + more;
+    };
     const char* names[] = {"", "shoe", "open hole"};
+    const std::string unit = LengthUnitText(lengthUnit);
     for (int row = 1; row <= 2 && row < ktDepths.Rows(); ++row) {
-        const std::string unplaced = UnplacedDepthNote(names[row], PanelNumber(ktDepths, row, 1), path,
-                                                       LengthUnitText(lengthUnit),
-                                                       "the well-control results are not worked");
-        if (!unplaced.empty())
-            note += std::string(note.empty() ? "" : " ") + unplaced;
+        const double md = PanelNumber(ktDepths, row, 1);
+        add(UnplacedDepthNote(names[row], md, prognosis.Path(), unit, "the well-control results are not worked"));
+        // Both depths need a fracture EMW for any result; the open hole's
+        // pore EMW sets MASP (Pore) and the operator's kick.
+        add(TableEndNote(names[row], md, prognosis, PrognosisKind::Fracture, unit,
+                         "the well-control results are not worked"));
+        if (row == 2)
+            add(TableEndNote(names[row], md, prognosis, PrognosisKind::Pore, unit,
+                             "MASP (Pore) and the operator's kick tolerance are not worked"));
     }
     return note;
 }
@@ -423,7 +418,7 @@ void UpdateWellControlPanel(PressureGradsState& state) {
     // A depth of the table the well's path does not reach is named.
     if (state.m_bManualDepths != 1) {
         const std::string unplaced =
-            UnplacedKtDepthsNote(state.m_ktDepthGrid, prognosis.Path(), state.m_units.lengthUnit);
+            UnplacedKtDepthsNote(state.m_ktDepthGrid, prognosis, state.m_units.lengthUnit);
         if (!unplaced.empty())
             state.m_strDepthNote += (state.m_strDepthNote.empty() ? "" : " ") + unplaced;
     }

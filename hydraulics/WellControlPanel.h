@@ -74,19 +74,14 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
 // is empty), the shoe the section above it. Nothing when there are not two
 // sections.
 void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry);
-// The annulus a kick rises in: around the component above the bit (the OD
-// of drill-string row 2) in the deepest section of the well geometry (its
-// ID), in the panel's volume and length units. 0 when either is missing or
-// the component does not fit the hole.
-double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drillString, int diameterUnit,
-                           const GradientUnits& units);
 // Columns 2 to 5 of the depths table typed while manual, grey otherwise.
 void ApplyManualMode(PressureGradsState& state);
 
 // What the depths note says of a shoe or open-hole MD the well's path does
-// not reach: the depth, where the listing ends, and that nothing is worked
-// from it; empty when both are placed.
-std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PrognosisPath& path, int lengthUnit);
+// not reach, or the pressure tables do not reach: the depth, where the
+// listing or the table ends, and what is not worked from it; empty when
+// every depth is placed and read.
+std::string UnplacedKtDepthsNote(const GridModel& ktDepths, const PressurePrognosis& prognosis, int lengthUnit);
 
 // The depths table and then the results from the state's tables and texts;
 // the depths note names a depth the path does not reach.

@@ -4,12 +4,15 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
+#include "base/TextRows.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
 #include "document/SurveyGridColumns.h"
 #include "document/SurveysPageData.h"
+#include "document/WellAnnulus.h"
+#include "engines/hydraulics/CCasing_Design.h"
 #include "input/UnitCommands.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/KeptNumbers.h"
@@ -269,18 +272,37 @@ const std::vector<PropertyUnit>& PropertyUnits() {
 
 // The example of the unit question names the number that is converted: the
 // text its place shows where that reads as the number ("215.90" for
-// 215.89999999999998), else the number itself to eight decimals without
-// trailing zeros, so the example reads beside its conversion ("0.0259253
-// bbls/ft is 0.085057 bbls/m" where a window showed the capacity as 0.0259).
+// 215.89999999999998), else the number itself to the five significant
+// digits its conversion is written with, so the example reads beside its
+// conversion ("0.025925 bbls/ft is 0.085057 bbls/m" where a window showed
+// the capacity as 0.0259), never every digit of a double.
 std::string UnitQuestionExactText(const std::string& shown, double exact) {
     double read = 0.0;
     if (ParseWholeDouble(shown, read) && std::fabs(read - exact) <= 1e-9 * std::fabs(exact))
         return shown;
-    std::string text = FormatFixed(exact, 8);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
+    return ConvertedNumberText(exact);
+}
+
+// ---- a new project's temperature gradient ---------------------------------------
+
+// A new project's temperature gradient, 1.30 degF per 100 ft, in the
+// temperature unit in force per the course length of `codes`.
+double NewProjectTemperatureGradient(const ProjectDocument& doc, const UnitCodes& codes) {
+    return 1.30 / (doc.m_nTemperatureUnit == 2 ? 1.0 : 1.8) * BaseUnitsPerUnit(UnitFamily::CourseLength, codes) /
+           100.0;
+}
+
+// True when the gradient is still the one a new project starts with (in
+// whichever temperature and course unit it now shows: 0.72 degC per 100 ft,
+// 0.71 degC per 30 m): the program wrote it, the engineer typed none. Its
+// exact value tells where one is kept; else its text, as the program wrote
+// it rounded.
+bool IsNewProjectTemperatureGradient(const ProjectDocument& doc, const UnitCodes& codes) {
+    const std::string& text = doc.m_tempGradients.m_strTempGradient;
+    const double fresh = NewProjectTemperatureGradient(doc, codes);
+    if (const double* kept = doc.m_keptNumbers.FieldValue(text))
+        return std::fabs(*kept - fresh) <= 1e-9 * fresh;
+    return ShowsRounded(text, fresh);
 }
 
 // ---- one walk over every place a typed value lives ----------------------------
@@ -476,6 +498,95 @@ public:
     }
 
 private:
+    // The stored well-control table's annular capacity (row 2, cell 5),
+    // where its text reads as the well's worked capacity, kept at that
+    // capacity so that the conversion starts from it.
+    void KeepWorkedCapacity(const std::string& wellControlTable) {
+        GridStringTable table;
+        int rows = -1;
+        CellTextToTable(table, wellControlTable, rows);
+        if (rows < 2 || table.size() < 3 || table[2].size() < 6)
+            return;
+        const KeptPlace place{&wellControlTable, 0, 2, 5};
+        const std::string& text = table[2][5];
+        if (m_values.Find(place, text))
+            return;
+        // The drill-string page's diameters are walked first: on Convert they
+        // are in the new diameter unit already.
+        const int diameterUnit = m_mode == Mode::Convert ? m_to.diameter : m_from.diameter;
+        const DrillStringPageData& p = m_doc.m_drillStringPage;
+        const double worked = WellAnnularCapacity(p.m_wellGeometryGrid, p.m_drillStringGrid, diameterUnit,
+                                                  m_from.volume, m_from.length);
+        if (ShowsWorkedCapacity(text, worked))
+            m_values.Keep(place, {text, worked, text, worked, false});
+    }
+
+    // The casing design window's properties table: OD, ID, grade (an index
+    // of the grade list), yield, the pipe body's yield load and torsional
+    // yield.
+    static constexpr int kPropertyOd = 2, kPropertyId = 3, kPropertyGrade = 6, kPropertyYield = 7,
+                         kPropertyTension = 11, kPropertyTorsion = 12;
+
+    // Each row of a stored properties table whose yield is a listed grade's,
+    // and whose yield load and torsional yield read as the pipe body's worked
+    // from its OD, ID and yield: those figures kept behind their texts, so
+    // that the conversion starts from them. Which rows hold a grade of the
+    // list (not the last, the engineer's own).
+    std::vector<bool> KeepWorkedPipeFigures(const std::string& stored, const KeptPlace& table) {
+        GridStringTable cells;
+        int rows = -1;
+        CellTextToTable(cells, stored, rows);
+        std::vector<bool> listed(cells.size(), false);
+        const TextRows& grades = m_doc.m_materialGrades;
+        // The drill-string page's diameters are walked first, not these.
+        const double inches = BaseUnitsPerUnit(UnitFamily::Diameter, m_from);
+        const double psi = BaseUnitsPerUnit(UnitFamily::Pressure, m_from);
+        for (int r = 1; r <= rows && static_cast<size_t>(r) < cells.size(); ++r) {
+            std::vector<std::string>& row = cells[static_cast<size_t>(r)];
+            if (row.size() <= static_cast<size_t>(kPropertyTorsion))
+                continue;
+            const auto place = [&](int cell) { return KeptPlace{table.place, table.index, r, cell}; };
+            const auto number = [&](int cell, double& value) {
+                const std::string& text = row[static_cast<size_t>(cell)];
+                if (const double* kept = m_values.Find(place(cell), text)) {
+                    value = *kept;
+                    return true;
+                }
+                return ParseWholeDouble(text, value);
+            };
+            const auto keep = [&](int cell, double value) {
+                const std::string& text = row[static_cast<size_t>(cell)];
+                if (!m_values.Find(place(cell), text) && value > 0.0 && ShowsRounded(text, value))
+                    m_values.Keep(place(cell), {text, value, text, value, false});
+            };
+            const std::string& gradeText = row[static_cast<size_t>(kPropertyGrade)];
+            const int grade = !gradeText.empty() && gradeText.find_first_not_of("0123456789") == std::string::npos
+                                  ? CAtoi(gradeText)
+                                  : -1;
+            double yieldPsi = 0.0;
+            if (grade >= 0 && grade + 1 < static_cast<int>(grades.size()) && grades[static_cast<size_t>(grade)].size() > 1 &&
+                ParseWholeDouble(grades[static_cast<size_t>(grade)][1], yieldPsi) && yieldPsi > 0.0) {
+                listed[static_cast<size_t>(r)] = true;
+                // The window shows a listed grade's yield with one decimal
+                // in bar and kPa, as the list writes it in psi.
+                keep(kPropertyYield, yieldPsi / psi);
+            } else if (double yield = 0.0; number(kPropertyYield, yield)) {
+                yieldPsi = yield * psi;
+            }
+            double od = 0.0, id = 0.0;
+            if (!number(kPropertyOd, od) || !number(kPropertyId, id) || !(od > id && id > 0.0 && yieldPsi > 0.0))
+                continue;
+            CCasing_Design body;
+            body.m_dOuterDiameter = od * inches;
+            body.m_dInnerDiameter = id * inches;
+            body.m_dYieldStrength = yieldPsi;
+            body.m_dAxialLoad = 0.0;
+            keep(kPropertyTension, body.BodyYieldLoad() / BaseUnitsPerUnit(UnitFamily::ForceWhole, m_from));
+            keep(kPropertyTorsion, body.TorsionalYield() / BaseUnitsPerUnit(UnitFamily::TorqueWhole, m_from));
+        }
+        return listed;
+    }
+
     void DrillStringPage();
     void ComponentProperties(int row);
     void EngineeringPage();
@@ -696,6 +807,13 @@ void TypedValueWalk::PressureGradients() {
         {"cell 1", kLength}, {"cell 2", kLength}, {"cell 3", kPressure}, {"cell 4", kMudWeight}};
     StoredTable(g.m_strPoreTable, gradientCell, "pore table", gradientPlaces);
     StoredTable(g.m_strFracTable, gradientCell, "fracture table", gradientPlaces);
+    // The panel's annular capacity where the engineer typed none is the
+    // capacity the panel worked from the well, stored rounded to four
+    // decimals (0.0021 m3/m for 0.00212186): it is converted from the
+    // capacity itself, never from its rounded text (which made it 0.0040260
+    // bbl/ft for 0.0040679, a kick tolerance 10 % light).
+    if (m_mode != Mode::Places && Changes(kVolumePerLength, m_from, m_to))
+        KeepWorkedCapacity(g.m_strWellControlTable);
     // The well-control panel's depths table: MD, TVD, inclination, pore and
     // fracture EMW, the mud column's pressure.
     StoredTable(
@@ -780,9 +898,22 @@ void TypedValueWalk::PressureGradients() {
     StoredTable(g.m_strLithologies, byCell(kLithology), "casing lithologies", {});
     // Each string's properties and load data, kept by the string's place in
     // the list, as the casing design window reads them.
+    // A section's yield of a listed grade and its pipe body's yield load and
+    // torsional yield are the program's, worked from the grade list, the OD
+    // and the ID: converted from those figures, never from their rounded
+    // texts (a reopened project's "5515.8" bar is 79,999.92 psi, not L-80's
+    // 80,000; "493" Tons is 1,086,878.95 lbs, not the pipe's 1,085,788.7),
+    // and no reason to ask.
     for (size_t i = 0; i < g.m_casingProperties.size(); ++i) {
         const KeptPlace place = TablePlace(&g.m_casingProperties, static_cast<int>(i));
-        StoredTable(g.m_casingProperties[i], byCell(kProperties), "casing properties", {}, nullptr, &place);
+        const std::vector<bool> listedGrade = KeepWorkedPipeFigures(g.m_casingProperties[i], place);
+        const auto typed = [&listedGrade](int row, int cell) {
+            if (cell == kPropertyTension || cell == kPropertyTorsion)
+                return false;
+            return cell != kPropertyYield || static_cast<size_t>(row) >= listedGrade.size() ||
+                   !listedGrade[static_cast<size_t>(row)];
+        };
+        StoredTable(g.m_casingProperties[i], byCell(kProperties), "casing properties", {}, typed, &place);
     }
     for (size_t i = 0; i < g.m_casingLoadData.size(); ++i) {
         const KeptPlace place = TablePlace(&g.m_casingLoadData, static_cast<int>(i));
@@ -801,9 +932,8 @@ void TypedValueWalk::OtherRecords() {
     // per 30 m (the temperature command converts the degrees).
     TemperatureGradientData& temperature = m_doc.m_tempGradients;
     Field(temperature.m_strWaterDepth, kLength, "temperature profile water depth");
-    // A new project's gradient (1.30 degF or 0.72 degC per 100 ft) is no
-    // reason to ask.
-    const bool newGradient = temperature.m_strTempGradient == (m_doc.m_nTemperatureUnit == 2 ? "1.30" : "0.72");
+    // A new project's gradient is no reason to ask.
+    const bool newGradient = IsNewProjectTemperatureGradient(m_doc, m_from);
     Field(temperature.m_strTempGradient, kPerCourseLength, "temperature gradient", !newGradient);
     Field(temperature.m_strWaterGradient, kPerCourseLength, "temperature gradient in water");
     StoredTable(
@@ -1085,8 +1215,17 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
     const bool typedDensity = TypedCuttingsDensity(p1, from);
     const bool typedDiameter = TypedCuttingsSize(p1.m_bUserCuttingsDiameter, p1.m_strCuttingsDiameter, from);
     const bool typedThickness = TypedCuttingsSize(p1.m_bUserCuttingsThickness, p1.m_strCuttingsThickness, from);
-    if (convert)
+    if (convert) {
         ConvertTypedValues(doc, from, to);
+    } else if (IsNewProjectTemperatureGradient(doc, from)) {
+        // Where nothing typed asks (or the engineer keeps the numbers), a new
+        // project's gradient is still the program's 1.30 degF per 100 ft, per
+        // the new course length (0.71 degC per 30 m, not 0.72: 1.6 % steep).
+        std::string& gradient = doc.m_tempGradients.m_strTempGradient;
+        const double fresh = NewProjectTemperatureGradient(doc, to);
+        gradient = FormatFixed(fresh, 2);
+        doc.m_keptNumbers.Keep(KeptNumbers::FieldPlace(gradient), {gradient, fresh, gradient, fresh, false});
+    }
     RelabelStoredLinerTally(doc, from, to);
     const std::string cuttingsDensity = p1.m_strCuttingsDensity;
     const std::string cuttingsDiameter = p1.m_strCuttingsDiameter;

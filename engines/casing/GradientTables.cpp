@@ -1,5 +1,6 @@
 #include "engines/casing/GradientTables.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "engines/hydraulics/PressurePrognosis.h"
 
@@ -51,10 +52,10 @@ double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset,
 
 bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd) {
     // Which side of a step errs safe does not decide how the table is read.
-    return PrognosisCurve(table, typedByTvd, PrognosisKind::Pore).ReadByTvd();
+    return PrognosisCurve(table, typedByTvd, PrognosisKind::Pore, kDepthNumberTolerance).ReadByTvd();
 }
 
-double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd) {
+double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd, double depthTolerance) {
     bool belowTheWell = false;
     for (size_t i = 1; i < table.size(); ++i) {
         const std::vector<std::string>& cells = table[i];
@@ -62,22 +63,23 @@ double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, doubl
     }
     // TD is the bottom of the open hole: at a step there, the deeper row,
     // whichever curve the table is.
-    const PrognosisCurve curve(table, typedByTvd, PrognosisKind::Pore);
+    const PrognosisCurve curve(table, typedByTvd, PrognosisKind::Pore, depthTolerance);
     if (!belowTheWell || !curve.ReadByTvd())
         return kGradientMissing;
     return curve.AtTypedDepth(tdTvd, PrognosisSide::OpenHole);
 }
 
 double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd, PrognosisKind kind,
-                             PrognosisSide side) {
-    return PrognosisCurve(table, typedByTvd, kind).At(md, tvd, side);
+                             double depthTolerance, PrognosisSide side) {
+    return PrognosisCurve(table, typedByTvd, kind, depthTolerance).At(md, tvd, side);
 }
 
 PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,
                                       double tvd, double feetPerDepth, double ppgPerEmw, bool typedByTvd,
                                       PrognosisSide side) {
     auto emwAt = [&](const GridStringTable& table, PrognosisKind kind) {
-        const double emw = InterpolateGradientAt(table, typedByTvd, md / feetPerDepth, tvd / feetPerDepth, kind, side);
+        const double emw = InterpolateGradientAt(table, typedByTvd, md / feetPerDepth, tvd / feetPerDepth, kind,
+                                                 DepthToleranceOfUnit(feetPerDepth), side);
         return emw == kGradientMissing ? emw : emw * ppgPerEmw;
     };
     PoreFracturePressures at;

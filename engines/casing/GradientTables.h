@@ -28,15 +28,16 @@ bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd);
 // prognosis reads it (engines/hydraulics/PressurePrognosis.h): a table
 // typed by MD in MD order, never in the order of its computed TVDs. At a
 // step (a depth typed twice), the side asked for; `kind` tells which side
-// errs safe.
+// errs safe; a depth within `depthTolerance` (5 mm in the table's length
+// unit, DepthTolerance) of a row is at it.
 double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd, PrognosisKind kind,
-                             PrognosisSide side = PrognosisSide::Safe);
+                             double depthTolerance, PrognosisSide side = PrognosisSide::Safe);
 
 // Where a chart draws a table on the MD axis: a table read by TVD with a
 // row below the well (a TVD and no MD) has its curve carried on to TD, with
 // the EMW the table gives at TD's TVD (the table's unit). -999.25 for any
 // other table, where the rows' own MDs end the curve.
-double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd);
+double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd, double depthTolerance);
 
 // Pore and fracture EMW (ppg) from the two tables at the MD (ft) and their
 // pressures 0.052 x EMW x TVD (psi, TVD in ft). The tables hold depths and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -377,6 +378,10 @@ double CCasing_Design::TriaxialRating(bool burst) const {
 
 double CCasing_Design::TriaxialBurstRating() const { return TriaxialRating(true); }
 double CCasing_Design::TriaxialCollapseRating() const { return TriaxialRating(false); }
+
+double CCasing_Design::BodyYieldLoad() const {
+    return std::numbers::pi / 4.0 * (Od() * Od() - Id() * Id()) * m_dYieldStrength;
+}
 
 double CCasing_Design::TorsionalYield() const {
     const double sa = AxialStress();

@@ -88,6 +88,9 @@ public:
 
     double TorsionalYield() const;
     double PolarMoment() const; // in^4
+    // The pipe body's yield load, lbf: the steel's cross-section times its
+    // yield strength (API 5C3: Py = 0.7854 (D^2 - d^2) Yp).
+    double BodyYieldLoad() const;
 
     double HoopStress() const;
     double RadialStress() const;

@@ -67,7 +67,7 @@ double DeepestShoeMd(const std::vector<int>& types, const std::vector<double>& m
 }
 
 FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, const std::vector<DepthValue>& fractureIn,
-                                          double openHoleTop) {
+                                          double openHoleTop, double depthTolerance) {
     FractureComparison out;
     std::vector<DepthValue> ecd, fracture;
     for (const DepthValue& p : ecdIn)
@@ -97,7 +97,7 @@ FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, 
     // bottom of 11,000 ft may end at 11,000.000000001 against a table that
     // stops at 11,000: that table covers the hole (as one that stops at
     // its shown depth), and no note may say it stops above.
-    if (!DepthReachesShown(fracture.back().m_dMd, bottom)) {
+    if (!DepthReaches(fracture.back().m_dMd, bottom, depthTolerance)) {
         out.m_bTableEndsAbove = true;
         out.m_dTableEndMd = fracture.back().m_dMd;
     }

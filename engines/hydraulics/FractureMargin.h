@@ -70,8 +70,10 @@ double DeepestShoeMd(const std::vector<int>& types, const std::vector<double>& m
 // Compares an ECD line (points by increasing MD, drawn straight between them;
 // non-finite values and -999.25 are gaps) with a fracture line (points with an
 // MD and a gradient above 0, straight between them) from `openHoleTop` down.
+// A table that ends within `depthTolerance` (5 mm in the lines' length unit,
+// DepthTolerance) of the hole's bottom covers it.
 FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecd, const std::vector<DepthValue>& fracture,
-                                          double openHoleTop);
+                                          double openHoleTop, double depthTolerance);
 
 // Joins intervals that overlap or touch (several pumping steps of one job):
 // the union of their depths, the largest excess. `firstIndex` (one per

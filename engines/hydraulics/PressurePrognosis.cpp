@@ -60,7 +60,8 @@ bool HorizontalOnArc(const ArcStation& upper, const ArcStation& lower, double& m
 
 // ---- One curve --------------------------------------------------------------------
 
-PrognosisCurve::PrognosisCurve(const GridStringTable& table, bool typedByTvd, PrognosisKind kind) : m_kind(kind) {
+PrognosisCurve::PrognosisCurve(const GridStringTable& table, bool typedByTvd, PrognosisKind kind, double depthTolerance)
+    : m_kind(kind), m_dTolerance(depthTolerance) {
     // An EMW of 0 or below is no pressure: such a row is left out, as a row
     // without an EMW is, so that no reader takes a 0 ppg fracture where
     // another sees a gap.
@@ -91,12 +92,12 @@ double PrognosisCurve::AtTypedDepth(double depth, PrognosisSide side) const {
     if (m_rows.empty() || !std::isfinite(depth) || depth < 0.0)
         return kPrognosisMissing;
     const auto byDepth = [](const Row& a, const Row& b) { return a.depth < b.depth; };
-    // A depth at a row but for the rounding of the row's shown depth (a
-    // shoe whose TVD the listing gives to more decimals than the row was
-    // typed with) reads the row, a step included.
+    // A depth within 5 mm of a row (a shoe whose TVD the listing gives to
+    // more decimals than the row was typed with, a depth converted from
+    // another unit) reads the row, a step included.
     const auto next = std::lower_bound(m_rows.begin(), m_rows.end(), Row{depth, 0.0}, byDepth);
     for (auto near : {next, next == m_rows.begin() ? next : next - 1}) {
-        if (near == m_rows.end() || !SameShownDepth(near->depth, depth))
+        if (near == m_rows.end() || !SameDepth(near->depth, depth, m_dTolerance))
             continue;
         const auto [first, last] = std::equal_range(m_rows.begin(), m_rows.end(), *near, byDepth);
         if (last - first < 2)
@@ -115,7 +116,7 @@ double PrognosisCurve::AtTypedDepth(double depth, PrognosisSide side) const {
         return safe;
     }
     if (next == m_rows.end())
-        return SameShownDepth(m_rows.back().depth, depth) ? m_rows.back().emw : kPrognosisMissing;
+        return SameDepth(m_rows.back().depth, depth, m_dTolerance) ? m_rows.back().emw : kPrognosisMissing;
     if (next == m_rows.begin())
         return next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
     // Between two depths: from the row above (the second row of a step
@@ -139,7 +140,7 @@ std::vector<double> PrognosisCurve::RowDepths() const {
 
 // ---- The path -------------------------------------------------------------------------
 
-PrognosisPath::PrognosisPath(const SurveyTable& listing) {
+PrognosisPath::PrognosisPath(const SurveyTable& listing, double depthTolerance) : m_dTolerance(depthTolerance) {
     bool fromSurface = false;
     m_stations = SurveyStationsFromSurface(listing, fromSurface);
 }
@@ -156,7 +157,7 @@ bool PrognosisPath::PointAt(double md, ArcStation& point) const {
         return true;
     }
     const size_t count = m_stations.size();
-    if (!PlaceDepth(md, m_stations[1].md, m_stations[count - 1].md))
+    if (!PlaceDepth(md, m_stations[1].md, m_stations[count - 1].md, m_dTolerance))
         return false;
     if (md == m_stations[1].md) {
         point = m_stations[1];
@@ -306,16 +307,22 @@ bool PrognosisPath::FirstMdAt(double tvd, double& md) const {
         md = tvd;
         return true;
     }
-    if (tvd <= m_stations[1].tvd || SameDepth(tvd, m_stations[1].tvd)) {
+    if (tvd <= m_stations[1].tvd || SameDepth(tvd, m_stations[1].tvd, m_dTolerance)) {
         // Above the first station only a listing from the surface gives a depth.
-        if (!SameDepth(tvd, m_stations[1].tvd))
+        if (!SameDepth(tvd, m_stations[1].tvd, m_dTolerance))
             return false;
         md = m_stations[1].md;
         return true;
     }
     const std::vector<double> mds = MdsAtTvd(tvd, m_stations[1].md, m_stations.back().md);
-    if (mds.empty())
-        return false;
+    if (mds.empty()) {
+        // A TVD within 5 mm below the listing's last station (a row typed to
+        // TD's TVD with more decimals than the listing shows) is at TD.
+        if (!SameDepth(tvd, m_stations.back().tvd, m_dTolerance))
+            return false;
+        md = m_stations.back().md;
+        return true;
+    }
     md = mds.front();
     return true;
 }
@@ -323,9 +330,10 @@ bool PrognosisPath::FirstMdAt(double tvd, double& md) const {
 // ---- The prognosis ------------------------------------------------------------------
 
 PressurePrognosis::PressurePrognosis(const GridStringTable& pore, const GridStringTable& fracture, bool typedByTvd,
-                                     const SurveyTable& listing)
-    : m_pore(pore, typedByTvd, PrognosisKind::Pore), m_fracture(fracture, typedByTvd, PrognosisKind::Fracture),
-      m_path(listing) {}
+                                     const SurveyTable& listing, double depthTolerance)
+    : m_pore(pore, typedByTvd, PrognosisKind::Pore, depthTolerance),
+      m_fracture(fracture, typedByTvd, PrognosisKind::Fracture, depthTolerance), m_path(listing, depthTolerance),
+      m_dTolerance(depthTolerance) {}
 
 double PressurePrognosis::AtMd(Curve curve, double md, PrognosisSide side) const {
     const PrognosisCurve& c = CurveOf(curve);
@@ -381,7 +389,7 @@ double PressurePrognosis::KnownDownTo(Curve curve, double fromMd, double toMd) c
     double pathEndMd = toMd, pathEndTvd = 0.0;
     if (m_path.Td(pathEndMd, pathEndTvd))
         toMd = std::max(fromMd, std::min(toMd, pathEndMd));
-    const double limit = deepest + kShownDepthTolerance;
+    const double limit = deepest + m_dTolerance;
     for (double md : m_path.MdsAtTvd(limit, fromMd, toMd)) {
         double below = 0.0;
         if (m_path.TvdAt(std::min(md + 1e-6 * std::max(1.0, md), toMd), below) && below > limit)

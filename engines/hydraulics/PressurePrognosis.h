@@ -62,14 +62,15 @@ public:
     PrognosisCurve() = default;
     // `typedByTvd`: the table's depths were typed as TVDs. A table typed by
     // TVD that has a valued row without a TVD is read by MD. `kind` tells
-    // which side of a step errs safe.
-    PrognosisCurve(const GridStringTable& table, bool typedByTvd, PrognosisKind kind);
+    // which side of a step errs safe. `depthTolerance`: 5 mm in the table's
+    // length unit (DepthTolerance), within which a depth is at a row.
+    PrognosisCurve(const GridStringTable& table, bool typedByTvd, PrognosisKind kind, double depthTolerance);
 
     bool ReadByTvd() const { return m_byTvd; }
     bool Empty() const { return m_rows.empty(); }
     // The EMW at a depth of the kind the curve is read by; at a step the
-    // side asked for (a depth within half a hundredth of a step, the
-    // rounding of a shown depth, counts as at it).
+    // side asked for (a depth within the tolerance of a step counts as at
+    // it). Below the deepest row, within the tolerance, the deepest row's.
     double AtTypedDepth(double depth, PrognosisSide side = PrognosisSide::Safe) const;
     // The EMW just below a depth: at a step the deeper row
     // (AtTypedDepth(depth, PrognosisSide::OpenHole)).
@@ -94,12 +95,15 @@ private:
     std::vector<Row> m_rows; // in typed-depth order, rows of one depth in their order
     bool m_byTvd = false;
     PrognosisKind m_kind = PrognosisKind::Pore;
+    double m_dTolerance = 0.0;
 };
 
 // The well path a prognosis is read along.
 class PrognosisPath {
 public:
-    explicit PrognosisPath(const SurveyTable& listing);
+    // `depthTolerance`: 5 mm in the listing's length unit, within which a
+    // depth is at a station or at the listing's end.
+    PrognosisPath(const SurveyTable& listing, double depthTolerance);
 
     // True when the listing holds no station: a vertical hole of any depth.
     bool Vertical() const { return m_stations.size() < 3; }
@@ -127,6 +131,7 @@ public:
 
 private:
     std::vector<ArcStation> m_stations; // from index 1, as SurveyStationsFromSurface gives them
+    double m_dTolerance = 0.0;
 };
 
 // One point of a curve along the hole.
@@ -140,8 +145,10 @@ class PressurePrognosis {
 public:
     using Curve = PrognosisKind;
 
+    // `depthTolerance`: 5 mm in the tables' and the listing's length unit.
     PressurePrognosis(const GridStringTable& pore, const GridStringTable& fracture, bool typedByTvd,
-                      const SurveyTable& listing);
+                      const SurveyTable& listing, double depthTolerance);
+    double Tolerance() const { return m_dTolerance; }
 
     const PrognosisPath& Path() const { return m_path; }
     const PrognosisCurve& CurveOf(Curve curve) const { return curve == Curve::Pore ? m_pore : m_fracture; }
@@ -190,4 +197,5 @@ public:
 private:
     PrognosisCurve m_pore, m_fracture;
     PrognosisPath m_path;
+    double m_dTolerance = 0.0;
 };

@@ -33,10 +33,12 @@
 #include "document/ProjectDocument.h"
 #include "hydraulics/PressureGradients.h"
 #include "input/SurveysPageRules.h"
+#include "input/UnitCommands.h"
 #include "input/UnitConversion.h"
 #include "platform/grid/GridModel.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "tests/app/MetricLinerPrognosis.h"
 #include "tests/app/TwoStringCasingProgram.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/Fixtures.h"
@@ -44,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -75,37 +78,28 @@ double HandTvd(double md) {
     return md <= 3000.0 ? md : 3000.0 + kBuildRadius * std::sin((md - 3000.0) / kBuildRadius);
 }
 
-// A field project from File > New: the plan listing typed and worked by the
-// surveys page, the well to `holeFeet`, the pressure tables typed by MD or
-// by the TVDs the listing shows, the panel opened and saved, and a casing
-// program of the 9 5/8 in string over the open hole saved.
-std::unique_ptr<ProjectDocument> FieldBuild(const std::string& holeFeet, bool tablesByTvd,
-                                            const std::string& loadsFile) {
+// A field project from File > New: the plan listing `plan` (MD, inclination
+// and azimuth of each station below the surface) typed and worked by the
+// surveys page, 9 5/8 in casing to 8,000 ft and the well to `holeFeet`, the
+// pressure tables `tables(doc)` sets typed, the panel opened and saved, and
+// a casing program of the 9 5/8 in string over the open hole saved.
+template <typename Tables>
+std::unique_ptr<ProjectDocument> FieldProject(const std::vector<std::array<std::string, 3>>& plan,
+                                              const std::string& holeFeet, const std::string& loadsFile,
+                                              Tables&& tables) {
     auto doc = std::make_unique<ProjectDocument>();
     doc->ApplyInitialRecordValues();
     ResetProject(*doc);
     doc->m_materialGrades = BuiltInMaterialGrades();
     doc->m_strCasingLoads = loadsFile;
-    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E", "VS"};
-    doc->m_surveysPage.m_wellPlan = {headings,
-                                     {"1", "0", "0", "0", "0", "0", "0", "0"},
-                                     {"2", "3000", "0", "0", "", "", "", ""},
-                                     {"3", "12000", "20", "0", "", "", "", ""}};
+    SurveyTable& listing = doc->m_surveysPage.m_wellPlan;
+    listing = {{"", "MD", "Inc", "Azi", "TVD", "N", "E", "VS"}, {"1", "0", "0", "0", "0", "0", "0", "0"}};
+    for (const auto& [md, inclination, azimuth] : plan)
+        listing.push_back({std::to_string(listing.size()), md, inclination, azimuth, "", "", "", ""});
     SurveysPageRules(*doc).RecomputeAllListings();
     DescribeWellForWellControl(*doc, "8000", "8.681", holeFeet.c_str(), "8.500", "10.5");
     PressureGradientData& g = doc->m_pressureGradients;
-    if (tablesByTvd) {
-        // The TVDs as the listing shows them, the end's read off its last row.
-        const std::string end = doc->m_surveysPage.m_wellPlan[3][4];
-        const std::string shoe = FormatFixed(HandTvd(8000.0), 2);
-        g.m_bDepthByMd = 0;
-        g.m_strPoreTable = "|3000||8.6|NO$|" + shoe + "||9.0|NO$|" + end + "||10.3|NO$||||#";
-        g.m_strFracTable = "|3000||12.0$|" + shoe + "||14.0$|" + end + "||15.6$|||#";
-    } else {
-        g.m_bDepthByMd = 1;
-        g.m_strPoreTable = "3000|||8.6|NO$8000|||9.0|NO$12000|||10.3|NO$||||#";
-        g.m_strFracTable = "3000|||12.0$8000|||14.0$12000|||15.6$|||#";
-    }
+    tables(*doc);
     g.m_strSidp = "500";
     g.m_nSurveyListing = 1;
     g.m_nInterpTVD = 1;
@@ -122,6 +116,29 @@ std::unique_ptr<ProjectDocument> FieldBuild(const std::string& holeFeet, bool ta
     program.m_gridLoadData.SetTextMatrix(Casing::m_nRowGasGradient, 1, "0.1");
     program.OnSave();
     return doc;
+}
+
+// The build to 20 deg at 12,000 ft, the pressure tables typed by MD or by
+// the TVDs the listing shows.
+std::unique_ptr<ProjectDocument> FieldBuild(const std::string& holeFeet, bool tablesByTvd,
+                                            const std::string& loadsFile) {
+    return FieldProject({{"3000", "0", "0"}, {"12000", "20", "0"}}, holeFeet, loadsFile,
+                        [tablesByTvd](ProjectDocument& doc) {
+                            PressureGradientData& g = doc.m_pressureGradients;
+                            if (tablesByTvd) {
+                                // The TVDs as the listing shows them, the end's
+                                // read off its last row.
+                                const std::string end = doc.m_surveysPage.m_wellPlan[3][4];
+                                const std::string shoe = FormatFixed(HandTvd(8000.0), 2);
+                                g.m_bDepthByMd = 0;
+                                g.m_strPoreTable = "|3000||8.6|NO$|" + shoe + "||9.0|NO$|" + end + "||10.3|NO$||||#";
+                                g.m_strFracTable = "|3000||12.0$|" + shoe + "||14.0$|" + end + "||15.6$|||#";
+                            } else {
+                                g.m_bDepthByMd = 1;
+                                g.m_strPoreTable = "3000|||8.6|NO$8000|||9.0|NO$12000|||10.3|NO$||||#";
+                                g.m_strFracTable = "3000|||12.0$8000|||14.0$12000|||15.6$|||#";
+                            }
+                        });
 }
 
 // What the project works at its open hole, each figure in field units (ft,
@@ -351,19 +368,14 @@ LinerFigures LinerPanel(ProjectDocument& doc) {
 } // namespace
 
 TEST(ConvertedDepthPlacement, TheMetricLinerJobInFieldUnitsSavedOpenedAndConvertedBackWorksAsBefore) {
-    // The liner job the program ships (metric: 9 5/8 in shoe at 2,000 m MD,
-    // 1,845.68 m TVD; hole to 3,000 m, the listing's last station; 1.30 sg
-    // mud), with a prognosis typed in sg by MD: pore 1.10 and 1.25, fracture
-    // 1.60 and 1.75 sg at 2,000 and 3,000 m. By hand, MAASP = (1.60 - 1.30)
-    // x 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi = 54.25 bar.
+    // The liner job the program ships with a prognosis typed in sg by MD
+    // (OpenMetricLinerWithPrognosis). By hand, MAASP = (1.60 - 1.30) x
+    // 8.3454 x 0.0519 x 1,845.684 / 0.3048 = 786.8 psi = 54.25 bar.
     TestUserInterface ui;
-    auto doc = std::make_unique<ProjectDocument>();
-    doc->m_strProjectPath = std::string(ZZ_DATA_DIR) + "/Examples/Metric_7in_Liner.peng";
-    ASSERT_TRUE(LoadProjectFile(*doc));
+    auto doc = OpenMetricLinerWithPrognosis(ZZ_DATA_DIR);
+    ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->m_nMudWeightUnit, 2);
     ASSERT_EQ(doc->m_nPressureUnit, 2);
-    TypeLinerJobPrognosis(*doc);
-    SaveWellControlPanel(*doc);
     const LinerFigures metric = LinerPanel(*doc);
     EXPECT_NEAR(metric.maaspFigure, 0.30 * 8.3454 * 0.0519 * 1845.684 / 0.3048 / (100.0 * kPsiPerKpa), 0.01);
     EXPECT_EQ(metric.depthNote, "");
@@ -391,4 +403,252 @@ TEST(ConvertedDepthPlacement, TheMetricLinerJobInFieldUnitsSavedOpenedAndConvert
     EXPECT_NEAR(back.kickToleranceFigure, metric.kickToleranceFigure, 1e-3 * metric.kickToleranceFigure);
     EXPECT_EQ(back.killWeight, metric.killWeight);
     EXPECT_NE(back.killWeight, "");
+}
+
+namespace {
+
+// A J-shaped well typed in field units: vertical to 2,000 ft, a build of 3
+// deg/100 ft to 30 deg at 3,000 ft, then 30 deg held to TD, the listing's
+// last station. By hand (minimum curvature, Bourgoyne et al., Applied
+// Drilling Engineering, ch. 8): R = 1,000 / (pi / 6) = 1,909.8593 ft, the
+// end of the build at TVD 2,000 + R sin 30 = 2,954.9297 ft, and below it
+// TVD = 2,954.9297 + (MD - 3,000) cos 30.
+double JShapedTvd(double md) {
+    const double radius = 1000.0 / (kPi / 6.0);
+    return 2000.0 + radius * 0.5 + (md - 3000.0) * std::cos(kPi / 6.0);
+}
+
+// The J-shaped well to `tdFeet`, the pore and fracture tables typed by TVD
+// to the TD's TVD written to four decimals, as an engineer types it from
+// the plan (the listing shows two).
+std::unique_ptr<ProjectDocument> JShapedBuild(double tdFeet, const std::string& loadsFile) {
+    const std::string td = FormatFixed(tdFeet, 0);
+    return FieldProject({{"2000", "0", "0"}, {"3000", "30", "0"}, {td, "30", "0"}}, td, loadsFile,
+                        [tdFeet](ProjectDocument& doc) {
+                            PressureGradientData& g = doc.m_pressureGradients;
+                            const std::string shoe = FormatFixed(JShapedTvd(8000.0), 4);
+                            const std::string end = FormatFixed(JShapedTvd(tdFeet), 4);
+                            g.m_bDepthByMd = 0;
+                            g.m_strPoreTable = "|3000||8.6|NO$|" + shoe + "||9.0|NO$|" + end + "||10.3|NO$||||#";
+                            g.m_strFracTable = "|3000||12.0$|" + shoe + "||14.0$|" + end + "||15.6$|||#";
+                        });
+}
+
+// The engineer opens the pressure gradients window and the casing design
+// window and closes each with OK / Save.
+void OpenAndSaveWindows(ProjectDocument& doc) {
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    SaveToProject(panel, doc);
+    Casing program(doc);
+    program.OnInitDialog();
+    program.OnSave();
+}
+
+} // namespace
+
+TEST(ConvertedDepthPlacement, AJShapedWellsTablesTypedToTheTdsTvdAreMetAtTdAfterSiAndBack) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string loads = folder.File("Casing_Loads.txt");
+    // 10,217 ft: TVD 9,205.0350, shown 9,205.03 or .04 as binary rounding
+    // falls, half a hundredth from the row either way.
+    for (double td : {9820.0, 10217.0, 11000.0}) {
+        SCOPED_TRACE(FormatFixed(td, 0) + " ft");
+        const DepthFigures field = Worked(*JShapedBuild(td, loads));
+        // The field run by hand at TD: the open hole at its TVD as the
+        // listing holds it (to two decimals), pore 10.3 ppg there.
+        const double holeTvd = JShapedTvd(td);
+        ASSERT_TRUE(std::isfinite(field.tvd)) << field.depthNote;
+        EXPECT_NEAR(field.tvd, holeTvd, 0.005);
+        EXPECT_NEAR(field.maspPore, 10.3 * 0.052 * holeTvd - 0.11 * holeTvd, 0.01);
+        EXPECT_NEAR(field.kickPressure, 11.0 * 0.052 * holeTvd, 0.01);
+        EXPECT_EQ(field.depthNote, "");
+        // Every result worked, none blank: MAASP a figure, each kick
+        // tolerance a figure or its words (the 50 bbl gas column at this
+        // shoe is more than the open hole holds).
+        EXPECT_TRUE(std::isfinite(field.maasp));
+        for (const std::string& kickTolerance : field.kickToleranceTexts)
+            EXPECT_NE(kickTolerance, "");
+        for (const Preset& preset : kPresets) {
+            SCOPED_TRACE(preset.name);
+            auto doc = JShapedBuild(td, loads);
+            const SurveyTable before = doc->m_keptNumbers.WorkingRows(doc->m_surveysPage.m_wellPlan);
+            ui.ExpectMessage("", IDYES);
+            preset.command(*doc);
+            ExpectSameDepthFigures(field, Worked(*doc), 1e-6);
+            OpenAndSaveWindows(*doc);
+            ExpectSameDepthFigures(field, Worked(*doc), 1e-6);
+            ui.ExpectMessage("", IDYES);
+            UnitMenuSetApi(*doc);
+            OpenAndSaveWindows(*doc);
+            // Back in feet, the listing works every depth it worked before.
+            const SurveyTable after = doc->m_keptNumbers.WorkingRows(doc->m_surveysPage.m_wellPlan);
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t r = 1; r < before.size(); ++r)
+                for (size_t c : {size_t{1}, size_t{4}, size_t{5}, size_t{6}})
+                    EXPECT_NEAR(CAtof(after[r][c]), CAtof(before[r][c]), 1e-9 * std::max(1.0, CAtof(before[r][c])))
+                        << "row " << r << " cell " << c;
+            const DepthFigures back = Worked(*doc);
+            ExpectSameDepthFigures(field, back, 1e-6);
+            EXPECT_EQ(back.depthNote, "");
+        }
+    }
+}
+
+namespace {
+
+// A vertical well (no survey listing: TVD = MD) with 9 5/8 in casing to
+// `shoe` and hole to `hole`, 10.5 ppg mud, and a fracture step typed by MD at
+// `step`: 14.0 ppg above it (the formation behind the casing) and 16.0 ppg
+// below (the open hole's), in the length unit of code `lengthUnit`.
+std::unique_ptr<ProjectDocument> StepUnderTheShoe(int lengthUnit, const std::string& shoe, const std::string& step,
+                                                  const std::string& hole) {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->ApplyInitialRecordValues();
+    ResetProject(*doc);
+    ChangeLengthUnit(*doc, lengthUnit);
+    DescribeWellForWellControl(*doc, shoe.c_str(), "8.681", hole.c_str(), "8.500", "10.5");
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_bDepthByMd = 1;
+    g.m_strPoreTable = "100|||8.6|NO$" + hole + "|||10.0|NO$||||#";
+    g.m_strFracTable = "100|||12.0$" + step + "|||14.0$" + step + "|||16.0$" + hole + "|||17.0$|||#";
+    g.m_strSidp = "500";
+    PressureGradsState panel;
+    LoadPressureGradsState(*doc, panel);
+    SaveToProject(panel, *doc);
+    return doc;
+}
+
+// The panel's MAASP in psi, and the fracture EMW its depths table reads at
+// the shoe (ppg).
+std::pair<double, double> MaaspAndShoeFracture(ProjectDocument& doc) {
+    PressureGradsState panel;
+    LoadPressureGradsState(doc, panel);
+    // The note names the step and the side a shoe reads, and nothing left
+    // unworked.
+    EXPECT_EQ(panel.m_strDepthNote.rfind("Fracture step at ", 0), 0u) << panel.m_strDepthNote;
+    EXPECT_EQ(panel.m_strDepthNote.find("not worked"), std::string::npos) << panel.m_strDepthNote;
+    return {FigureBehind(panel.m_wellControlGrid, 3, 0) * PsiPer(doc.m_nPressureUnit),
+            FigureBehind(panel.m_ktDepthGrid, 1, 5)};
+}
+
+} // namespace
+
+TEST(ConvertedDepthPlacement, AShoeFourMillimetresAboveAFractureStepReadsTheOpenHoleSideInEveryUnit) {
+    // The shoe at 2,438.396 m is 4 mm above the step typed at 2,438.40 m
+    // (8,000 ft exactly): within the 5 mm in which a depth meets a row, so
+    // the shoe is at the step in every unit, and a shoe at a step reads the
+    // formation its open hole exposes, the row typed second (16.0 ppg). By
+    // hand, TVD 2,438.396 / 0.3048 = 7,999.9869 ft:
+    //   MAASP = (16.0 - 10.5) x 0.0519 x 7,999.9869 = 2,283.60 psi
+    // (the cased side's 14.0 ppg would give 1,453.20 psi, 830.4 psi less).
+    TestUserInterface ui;
+    const double shoeFeet = 2438.396 / 0.3048;
+    const double hand = (16.0 - 10.5) * 0.0519 * shoeFeet;
+    EXPECT_NEAR(hand, 2283.60, 0.01);
+
+    auto metric = StepUnderTheShoe(3, "2438.396", "2438.40", "3000");
+    const auto [metricMaasp, metricFracture] = MaaspAndShoeFracture(*metric);
+    EXPECT_NEAR(metricMaasp, hand, 1e-6 * hand);
+    EXPECT_EQ(metricFracture, 16.0);
+
+    // The same well typed in feet: the shoe at 7,999.987 ft, the step at
+    // 8,000 ft, 0.013 ft (4 mm) apart.
+    auto field = StepUnderTheShoe(1, "7999.987", "8000", "9842.52");
+    const auto [fieldMaasp, fieldFracture] = MaaspAndShoeFracture(*field);
+    EXPECT_NEAR(fieldMaasp, (16.0 - 10.5) * 0.0519 * 7999.987, 1e-6 * hand);
+    EXPECT_EQ(fieldFracture, 16.0);
+
+    // The metric well converted to feet (Units > Length > Feet, Convert):
+    // the shoe reads 7,999.99 ft and the step 8,000.00 ft, and the panel
+    // works what it worked in metres.
+    ui.ExpectMessage("", IDYES);
+    UnitMenuCommand(*metric, UnitQuantity::Length, 1);
+    ASSERT_EQ(metric->m_nLengthUnit, 1);
+    const auto [convertedMaasp, convertedFracture] = MaaspAndShoeFracture(*metric);
+    EXPECT_NEAR(convertedMaasp, metricMaasp, 1e-6 * metricMaasp);
+    EXPECT_EQ(convertedFracture, 16.0);
+    // And back to metres.
+    ui.ExpectMessage("", IDYES);
+    UnitMenuCommand(*metric, UnitQuantity::Length, 3);
+    EXPECT_NEAR(MaaspAndShoeFracture(*metric).first, metricMaasp, 1e-6 * metricMaasp);
+}
+TEST(ConvertedDepthPlacement, APressureTableThatStopsAboveADepthIsNamedAndWhatItLeavesBlankIsSaid) {
+    // The build to 20 deg at 12,000 ft (shoe 8,000 ft MD, 7,968.72 ft TVD;
+    // open hole 12,000 ft MD, 11,818.34 ft TVD), with tables that stop
+    // short: by MD, or by TVD at the same numbers.
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string loads = folder.File("Casing_Loads.txt");
+    struct Case {
+        const char* what;
+        std::string pore, fracture;
+        bool fractureShort;
+    } cases[] = {
+        {"fracture to 7,000 ft, pore to 11,000 ft", "3000|8.6$11000|10.3", "3000|12.0$7000|14.0", true},
+        {"pore to 11,000 ft", "3000|8.6$11000|10.3", "3000|12.0$7000|14.0$12000|15.0", false},
+    };
+    // "depth|emw$..." as a table typed by MD or by TVD.
+    const auto table = [](const std::string& rows, bool byTvd, bool pore) {
+        std::string text;
+        size_t at = 0;
+        while (at < rows.size()) {
+            const size_t end = std::min(rows.find('$', at), rows.size());
+            const std::string row = rows.substr(at, end - at);
+            const std::string depth = row.substr(0, row.find('|')), emw = row.substr(row.find('|') + 1);
+            text += (byTvd ? "|" + depth + "||" : depth + "|||") + emw + (pore ? "|NO$" : "$");
+            at = end + 1;
+        }
+        return text + (pore ? "||||#" : "|||#");
+    };
+    for (const Case& c : cases)
+        for (bool byTvd : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (byTvd ? ", by TVD" : ", by MD"));
+            auto doc = FieldProject({{"3000", "0", "0"}, {"12000", "20", "0"}}, "12000", loads,
+                                    [&](ProjectDocument& d) {
+                                        PressureGradientData& g = d.m_pressureGradients;
+                                        g.m_bDepthByMd = byTvd ? 0 : 1;
+                                        g.m_strPoreTable = table(c.pore, byTvd, true);
+                                        g.m_strFracTable = table(c.fracture, byTvd, false);
+                                    });
+            const std::string kind = byTvd ? "TVD" : "MD";
+            const std::string shoe = byTvd ? "7968.72" : "8000.00", hole = byTvd ? "11818.34" : "12000.00";
+            const std::string fractureNote =
+                "The fracture table ends at 7000.00 ft " + kind + ", above the shoe's " + kind + " " + shoe +
+                " ft: the fracture EMW there is not known, and the well-control results are not worked.";
+            const std::string poreNote =
+                "The pore table ends at 11000.00 ft " + kind + ", above the open hole's " + kind + " " + hole +
+                " ft: the pore EMW there is not known, and MASP (Pore) and the operator's kick tolerance are not "
+                "worked.";
+            PressureGradsState panel;
+            LoadPressureGradsState(*doc, panel);
+            const GridModel& results = panel.m_wellControlGrid;
+            EXPECT_NE(panel.m_strDepthNote.find(poreNote), std::string::npos) << panel.m_strDepthNote;
+            EXPECT_EQ(results.TextMatrix(3, 1), "") << "MASP (Pore)";
+            EXPECT_EQ(results.TextMatrix(5, 3), "") << "operator's KT";
+            Casing program(*doc);
+            program.OnInitDialog();
+            program.OnAfterEditCasingProgram(2, Casing::m_nColMW);
+            if (c.fractureShort) {
+                EXPECT_NE(panel.m_strDepthNote.find(fractureNote), std::string::npos) << panel.m_strDepthNote;
+                for (int col = 0; col <= 4; ++col)
+                    EXPECT_EQ(results.TextMatrix(3, col), "") << "row 3, " << col;
+                EXPECT_EQ(results.TextMatrix(5, 0), "not known: no fracture pressure at the shoe");
+                EXPECT_EQ(program.m_strKickNote,
+                          "The fracture table ends at 7000.00 ft " + kind + ", above the casing row 1 shoe's " + kind +
+                              " " + shoe + " ft: the fracture EMW there is not known, and the KT volume of casing "
+                              "row 1 is not worked.");
+            } else {
+                // The rest is worked: MAASP = (F - 10.5) x 0.0519 x
+                // 7,968.72, F read on the fracture line from 14.0 at 7,000
+                // to 15.0 at 12,000: at 8,000 ft MD 14.2, at 7,968.72 ft
+                // TVD 14.19374 ppg.
+                EXPECT_EQ(panel.m_strDepthNote.find("fracture table"), std::string::npos) << panel.m_strDepthNote;
+                const double shoeFracture = 14.0 + ((byTvd ? 7968.72 : 8000.0) - 7000.0) / 5000.0;
+                EXPECT_NEAR(FigureBehind(results, 3, 0), (shoeFracture - 10.5) * 0.0519 * 7968.72, 0.05);
+                EXPECT_NE(results.TextMatrix(5, 0), "");
+                EXPECT_EQ(program.m_strKickNote, "");
+            }
+        }
 }

@@ -51,6 +51,45 @@ struct CasingModelFixture : ::testing::Test {
         doc->m_surveysPage.m_actualSurveys = listing;
     }
 
+    // The window opened on a vertical well: 9 5/8 in casing to 8,000 ft in
+    // 12 1/4 in hole drilled with 8.6 ppg, then 7 in to 10,000 ft with 9.8
+    // ppg (pore 8.6 to 9.0, fracture 14.0 to 16.0 ppg from 1,000 to 10,000
+    // ft); string 1 shown.
+    // `poreEmw` (ppg), when given, stands all along the well instead.
+    void OpenVerticalTwoStrings(double poreEmw = 0.0) {
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        doc->m_pressureGradients.m_strPoreTable = poreEmw > 0.0
+                                                      ? VerticalTable({{1000.0, poreEmw}, {10000.0, poreEmw}})
+                                                      : VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
+        doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+        TypeProgramRows({{12.25, 9.625, 8.0, 8000.0, 8.6}, {8.5, 7.0, 6.75, 10000.0, 9.8}});
+        model->m_gridCasingProgram.Select(1, 1);
+        model->OnCurrentStringChange(model->m_nShownString, 1);
+    }
+    // A cell of the shown string's properties typed as the window does: the
+    // before-edit (which notes the section's pipe), validation, the text,
+    // the after-edit.
+    void TypeProperty(int row, int col, const std::string& text) {
+        if (model->OnBeforeEditCasingProperties(row, col))
+            return;
+        model->OnValidateEditCasingProperties(row, col);
+        model->m_gridCasingProperties.SetTextMatrix(row, col, text);
+        model->OnAfterEditCasingProperties(row, col);
+    }
+
+    // One section of 9 5/8 in 43.5 lb/ft L-80 (grade 3 of the built-in
+    // list) to the shoe at 8,000 ft, typed cell by cell.
+    void TypeL80Section() {
+        TypeProperty(1, 1, "9 5/8 43.5# L-80");
+        TypeProperty(1, CasingProgramModel::m_nColPropOD, "9.625");
+        TypeProperty(1, CasingProgramModel::m_nColPropID, "8.755");
+        TypeProperty(1, CasingProgramModel::m_nColWeight, "43.5");
+        TypeProperty(1, CasingProgramModel::m_nColPipeGrade, "3");
+        TypeProperty(1, CasingProgramModel::m_nColPropMD, "8000");
+    }
+
     // A cell of the casing program typed, with the window's after-edit rules.
     void TypeProgram(int row, int col, const std::string& text) {
         model->m_gridCasingProgram.SetTextMatrix(row, col, text);

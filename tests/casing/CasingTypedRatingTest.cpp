@@ -54,16 +54,7 @@ struct TypedRating : CasingModelFixture {
     void OpenProject(int pressureUnit, double poreEmw = 0.0) {
         if (pressureUnit != doc->m_nPressureUnit)
             OnUnitsPressure(*doc, pressureUnit);
-        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        doc->m_pressureGradients.m_strPoreTable =
-            poreEmw > 0.0 ? VerticalTable({{1000.0, poreEmw}, {10000.0, poreEmw}})
-                          : VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
-        doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
-        model = std::make_unique<CasingProgramModel>(*doc);
-        model->OnInitDialog();
-        TypeProgramRows({{12.25, 9.625, 8.0, 8000.0, 8.6}, {8.5, 7.0, 6.75, 10000.0, 9.8}});
-        model->m_gridCasingProgram.Select(1, 1);
-        model->OnCurrentStringChange(model->m_nShownString, 1);
+        OpenVerticalTwoStrings(poreEmw);
     }
     // The window opened again on the project as it stands.
     void Reopen() {
@@ -72,24 +63,10 @@ struct TypedRating : CasingModelFixture {
     }
 
     GridModel& Props() { return model->m_gridCasingProperties; }
-    // A cell typed as the window does: the before-edit (which notes the
-    // section's pipe), validation, the text, the after-edit.
-    void Type(int row, int col, const std::string& text) {
-        if (model->OnBeforeEditCasingProperties(row, col))
-            return;
-        model->OnValidateEditCasingProperties(row, col);
-        Props().SetTextMatrix(row, col, text);
-        model->OnAfterEditCasingProperties(row, col);
-    }
+    // A cell typed as the window does: the before-edit, validation, the text, the after-edit.
+    void Type(int row, int col, const std::string& text) { TypeProperty(row, col, text); }
     // One section of 9 5/8 in 43.5 lb/ft L-80 to the shoe at 8,000 ft.
-    void TypeSection() {
-        Type(1, 1, "9 5/8 43.5# L-80");
-        Type(1, Row::m_nColPropOD, "9.625");
-        Type(1, Row::m_nColPropID, "8.755");
-        Type(1, Row::m_nColWeight, "43.5");
-        Type(1, Row::m_nColPipeGrade, FormatInt(kL80));
-        Type(1, Row::m_nColPropMD, "8000");
-    }
+    void TypeSection() { TypeL80Section(); }
     const std::string& Collapse() { return Props().TextMatrix(1, Row::m_nColPipeCollapse); }
     const std::string& Burst() { return Props().TextMatrix(1, Row::m_nColPipeBurst); }
     // The cell looks typed: bold, in dark blue; and the model says so.

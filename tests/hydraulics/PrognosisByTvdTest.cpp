@@ -4,6 +4,7 @@
 // why it has no MD, works the well-control panel at the shoe and TD and
 // draws the curves on to TD.
 
+#include "base/DepthPlacement.h"
 #include "hydraulics/PressureGradients.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -160,7 +161,7 @@ TEST(PrognosisByTvdTest, TheMdARowShowsIsWhereThePrognosisPutsIt) {
         CompleteGradientRows(pore, 1, 1, how);
         EXPECT_EQ(pore.TextMatrix(1, 1), FormatFixed(c.md, 2));
         GridStringTable rows{{}, {"", "", FormatFixed(c.tvd, 2), "", "10.0"}};
-        const PressurePrognosis prognosis(rows, rows, true, *c.listing);
+        const PressurePrognosis prognosis(rows, rows, true, *c.listing, kDepthToleranceFeet);
         double md = 0.0;
         ASSERT_TRUE(prognosis.FirstRowMd(PressurePrognosis::Curve::Pore, md));
         EXPECT_NEAR(md, c.md, 1e-4);

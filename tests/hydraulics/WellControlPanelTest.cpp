@@ -2,6 +2,7 @@
 // its tables in each unit system, its place in the window's state, and the
 // kick-tolerance sensitivity table with its chart record.
 
+#include "base/DepthPlacement.h"
 #include "hydraulics/WellControlPanel.h"
 #include "hydraulics/PressureGradients.h"
 
@@ -292,7 +293,7 @@ TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     GridStringTable poreTable, fractureTable;
     GridToStringTable(pore, poreTable);
     GridToStringTable(fracture, fractureTable);
-    const PressurePrognosis prognosis(poreTable, fractureTable, false, listing);
+    const PressurePrognosis prognosis(poreTable, fractureTable, false, listing, kDepthToleranceFeet);
     UpdateKtDepthGrid(f.depths, false, prognosis, "10", f.formulas);
     EXPECT_EQ(f.depths.TextMatrix(1, 2), "2000.00");
     EXPECT_EQ(f.depths.TextMatrix(1, 4), "4.00") << "read from the surface bracket";
@@ -327,7 +328,7 @@ TEST(WellControlPanelTest, AUsSurveyFootDepthHasTheMudColumnOfItsFeet) {
         PanelFixture f;
         f.formulas = WellControlFormulas({c.lengthUnit, 1, 1, 1});
         f.depths.SetTextMatrix(1, 2, c.tvd);
-        const PressurePrognosis none({}, {}, false, SurveyTable{});
+        const PressurePrognosis none({}, {}, false, SurveyTable{}, kDepthToleranceFeet);
         UpdateKtDepthGrid(f.depths, true, none, "16", f.formulas);
         EXPECT_EQ(f.depths.TextMatrix(1, 6), "16608.03");
     }

@@ -4,6 +4,7 @@
 // open hole below the shoe is compared with the row typed second.
 
 #include "input/CementingPageRules.h"
+#include "base/DepthPlacement.h"
 
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/FractureMargin.h"
@@ -35,7 +36,7 @@ TEST(CementFractureStep, TheOpenHoleBelowTheShoeMeetsTheDeeperRow) {
             EXPECT_NEAR(points[i + 1].m_dPressure, 5907.2, 1e-6);
         }
     }
-    const FractureComparison comparison = CompareEcdWithFracture({{8000.0, 14.5}, {10000.0, 14.5}}, fracture, 8000.0);
+    const FractureComparison comparison = CompareEcdWithFracture({{8000.0, 14.5}, {10000.0, 14.5}}, fracture, 8000.0, kDepthToleranceFeet);
     ASSERT_EQ(comparison.m_intervals.size(), 1u);
     EXPECT_NEAR(comparison.m_intervals[0].m_dTopMd, 8000.0, 1e-9);
     EXPECT_NEAR(comparison.m_intervals[0].m_dBottomMd, 8666.6667, 1e-4);

@@ -106,7 +106,8 @@ TEST(UnitChangeQuestion, TheExampleNamesTheNumberThatIsConverted) {
     // 0.0259 and keeps the number behind the text; in metres it is
     // 0.0259253 x 3.2808399 = 0.085057 bbl/m. The question named the
     // rounded 0.0259 beside the exact number's conversion (0.0259 x
-    // 3.2808399 is 0.084974, not 0.085057).
+    // 3.2808399 is 0.084974, not 0.085057); it names the number to the five
+    // significant digits of its conversion.
     TestUserInterface ui;
     SetChoiceQuestionHandler(&ui, PressEnter);
     g_asked.clear();
@@ -120,5 +121,5 @@ TEST(UnitChangeQuestion, TheExampleNamesTheNumberThatIsConverted) {
     SetChoiceQuestionHandler(&ui, nullptr);
     ASSERT_EQ(g_asked.size(), 1u);
     const std::string line = QuestionLine(g_asked[0].text, "bbls/ft");
-    EXPECT_NE(line.find(": 0.0259253 bbls/ft is 0.085057 bbls/m"), std::string::npos) << line;
+    EXPECT_NE(line.find(": 0.025925 bbls/ft is 0.085057 bbls/m"), std::string::npos) << line;
 }

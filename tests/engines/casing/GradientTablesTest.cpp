@@ -2,6 +2,7 @@
 // fracture pressures at a depth.
 
 #include "engines/casing/GradientTables.h"
+#include "base/DepthPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(GradientTablesTest, ATableTypedByTvdIsReadByTvdRowsBelowTheWellIncluded) {
         {16000.0, 8500.0, 11.0}, {16000.0, 8500.004, 11.0}, {16000.0, 8500.5, -999.25},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(InterpolateGradientAt(pore, true, c.md, c.tvd, PrognosisKind::Pore), c.emw, 1e-9) << c.tvd << " ft TVD";
+        EXPECT_NEAR(InterpolateGradientAt(pore, true, c.md, c.tvd, PrognosisKind::Pore, kDepthToleranceFeet), c.emw, 1e-9) << c.tvd << " ft TVD";
     // Pressures at the TVD: 0.052 x 10.60 x 8,000 = 4,409.60 psi.
     const PoreFracturePressures at = PorePressuresAt(pore, Prognosis("16.25"), 16000.0, 8000.0, 1.0, 1.0, true);
     EXPECT_NEAR(at.poreEmw, 10.60, 1e-9);
@@ -126,7 +127,7 @@ TEST(GradientTablesTest, TablesTypedByMdOrWithoutTvdsAreReadByMd) {
                                                  {"", "", "", "", ""}};
     EXPECT_FALSE(GradientTableReadByTvd(byMd, false));
     // Half way along the lateral, MD 12,570.80: 10.0 + 2.0 x 0.5 = 11.0.
-    EXPECT_NEAR(InterpolateGradientAt(byMd, false, 12570.795, 8000.0, PrognosisKind::Pore), 11.0, 1e-6);
+    EXPECT_NEAR(InterpolateGradientAt(byMd, false, 12570.795, 8000.0, PrognosisKind::Pore, kDepthToleranceFeet), 11.0, 1e-6);
     GridStringTable missingTvd = Prognosis("11.0");
     missingTvd[2][2].clear();
     EXPECT_FALSE(GradientTableReadByTvd(missingTvd, true));

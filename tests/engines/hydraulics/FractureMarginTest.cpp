@@ -5,6 +5,7 @@
 // the crossings below are worked by straight-line interpolation by hand.
 
 #include "engines/hydraulics/FractureMargin.h"
+#include "base/DepthPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(FractureMarginTest, NamesEveryOpenHoleIntervalAndNothingBehindCasing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FractureComparison result = CompareEcdWithFracture(c.ecd, c.fracture, c.openHoleTop);
+        const FractureComparison result = CompareEcdWithFracture(c.ecd, c.fracture, c.openHoleTop, kDepthToleranceFeet);
         ASSERT_EQ(result.m_intervals.size(), c.intervals.size());
         for (size_t k = 0; k < c.intervals.size(); ++k) {
             EXPECT_NEAR(result.m_intervals[k].m_dTopMd, c.intervals[k].top, 1e-9);
@@ -124,12 +125,15 @@ TEST(FractureMarginTest, WhatWasNotComparedIsSaidAndNeverReadsAsAnAllClear) {
           "fracture table ends at 2500.00 ft MD: not compared below"}},
         // A line whose depths are sums of lengths ends a hair past 3,000 ft
         // (eleven slugs of 2,000 / 11 ft under 1,000 ft add up to
-        // 3,000.0000000000005): a table to 3,000 ft reaches its bottom. One
-        // stopping a hundredth of a foot short is named at its depth.
+        // 3,000.0000000000005): a table to 3,000 ft reaches its bottom, and
+        // so does one a hundredth of a foot (3 mm) short, within the 5 mm a
+        // depth meets another. One two hundredths (6 mm) short is named at
+        // its depth.
         {"table to the bottom of a summed line", {{0, 10}, {1000, 10}, {summedBottom, 10}},
          {{500, 11}, {3000, 11}}, 1000, {}},
-        {"table a hundredth short of it", {{0, 10}, {3000, 10}}, {{500, 11}, {2999.99, 11}}, 1000,
-         {"fracture table ends at 2999.99 ft MD: not compared below"}},
+        {"table a hundredth short of it", {{0, 10}, {3000, 10}}, {{500, 11}, {2999.99, 11}}, 1000, {}},
+        {"table two hundredths short of it", {{0, 10}, {3000, 10}}, {{500, 11}, {2999.98, 11}}, 1000,
+         {"fracture table ends at 2999.98 ft MD: not compared below"}},
         // An ECD line without a single value (every point -999.25).
         {"no ECD values", {{0, -999.25}, {3000, -999.25}}, {{500, 11}, {3000, 11}}, 1000,
          {"ECD not compared with the fracture gradient in open hole"}},
@@ -138,13 +142,13 @@ TEST(FractureMarginTest, WhatWasNotComparedIsSaidAndNeverReadsAsAnAllClear) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> texts;
         for (const FractureNote& note :
-             FractureCoverageNotes(CompareEcdWithFracture(c.ecd, c.fracture, c.openHoleTop), "ft MD"))
+             FractureCoverageNotes(CompareEcdWithFracture(c.ecd, c.fracture, c.openHoleTop, kDepthToleranceFeet), "ft MD"))
             texts.push_back(note.m_strText);
         EXPECT_EQ(texts, c.notes);
     }
     // Each note stands at the depth it names.
     const std::vector<FractureNote> notes =
-        FractureCoverageNotes(CompareEcdWithFracture({{0, 10}, {3000, 10}}, {{1500, 11}, {2500, 11}}, 1000), "ft");
+        FractureCoverageNotes(CompareEcdWithFracture({{0, 10}, {3000, 10}}, {{1500, 11}, {2500, 11}}, 1000, kDepthToleranceFeet), "ft");
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].m_dMd, 1500.0);
     EXPECT_EQ(notes[1].m_dMd, 2500.0);
@@ -157,8 +161,8 @@ TEST(FractureMarginTest, StepsTakenTogetherCompareWhereAnyOfThemDid) {
     // table's end at 2,000 ft is all that is left to say.
     const std::vector<DepthValue> fracture{{500, 11}, {2000, 11}};
     const FractureComparison together = CombineFractureCoverage(
-        {CompareEcdWithFracture({{0, 10}, {1000, 10}}, fracture, 1000),
-         CompareEcdWithFracture({{0, 10}, {3000, 10}}, fracture, 1000)});
+        {CompareEcdWithFracture({{0, 10}, {1000, 10}}, fracture, 1000, kDepthToleranceFeet),
+         CompareEcdWithFracture({{0, 10}, {3000, 10}}, fracture, 1000, kDepthToleranceFeet)});
     EXPECT_TRUE(together.m_bCompared);
     EXPECT_TRUE(together.m_bOpenHole);
     EXPECT_FALSE(together.m_bNoOpenHole);
@@ -206,14 +210,14 @@ TEST(FractureMarginTest, AStepInTheFractureLineIsComparedOnTheOpenHolesSide) {
     const std::vector<DepthValue> ecd = {{6000, 14.5}, {10000, 14.5}};
     for (double shoe : {8000.0, 6000.0}) {
         SCOPED_TRACE(shoe);
-        const FractureComparison atStep = CompareEcdWithFracture(ecd, down, shoe);
+        const FractureComparison atStep = CompareEcdWithFracture(ecd, down, shoe, kDepthToleranceFeet);
         ASSERT_EQ(atStep.m_intervals.size(), 1u);
         EXPECT_NEAR(atStep.m_intervals[0].m_dTopMd, 8000.0, 1e-9);
         EXPECT_NEAR(atStep.m_intervals[0].m_dBottomMd, 8000.0 + 0.3 / 1.8 * 4000.0, 1e-6);
         EXPECT_NEAR(atStep.m_intervals[0].m_dMaxExcess, 0.3, 1e-9);
     }
-    EXPECT_TRUE(CompareEcdWithFracture(ecd, up, 8000.0).m_intervals.empty());
-    const FractureComparison above = CompareEcdWithFracture(ecd, up, 6000.0);
+    EXPECT_TRUE(CompareEcdWithFracture(ecd, up, 8000.0, kDepthToleranceFeet).m_intervals.empty());
+    const FractureComparison above = CompareEcdWithFracture(ecd, up, 6000.0, kDepthToleranceFeet);
     ASSERT_EQ(above.m_intervals.size(), 1u);
     EXPECT_NEAR(above.m_intervals[0].m_dTopMd, 6000.0, 1e-9);
     EXPECT_NEAR(above.m_intervals[0].m_dBottomMd, 8000.0, 1e-9);

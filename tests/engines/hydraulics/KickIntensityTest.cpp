@@ -3,6 +3,7 @@
 // Drilling Engineering, ch. 4 and 7), the highest pore EMW of an open hole
 // found along it, and the kick tolerance at a shoe worked with it.
 
+#include "base/DepthPlacement.h"
 #include "engines/hydraulics/KickIntensity.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -127,13 +128,13 @@ TEST(KickIntensityTest, TheHighestPoreOfTheOpenHoleIsFoundAlongIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PressurePrognosis prognosis(c.pore, PoreTable({}), c.typedByTvd, c.listing);
+        const PressurePrognosis prognosis(c.pore, PoreTable({}), c.typedByTvd, c.listing, kDepthToleranceFeet);
         const OpenHolePore highest = HighestPoreInOpenHole(prognosis, c.shoeMd, c.kickMd);
         ASSERT_TRUE(highest.Known());
         EXPECT_NEAR(highest.emw, c.emw, c.tolerance);
         EXPECT_NEAR(highest.md, c.md, 5.0);
     }
-    const PressurePrognosis none(PoreTable({}), PoreTable({}), false, vertical);
+    const PressurePrognosis none(PoreTable({}), PoreTable({}), false, vertical, kDepthToleranceFeet);
     EXPECT_FALSE(HighestPoreInOpenHole(none, 6000, 10000).Known());
 }
 

@@ -4,6 +4,7 @@
 // without a listing taken as vertical. Every expected value is worked by
 // hand from the well's geometry (build-and-hold arcs: TVD = KOP + R sin(inc)
 // + tangent x cos(inc), R = 18,000 / (pi x build rate per 100 ft)).
+#include "base/DepthPlacement.h"
 #include "engines/hydraulics/PressurePrognosis.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -58,7 +59,7 @@ SurveyTable ToeUpListing() {
 TEST(PressurePrognosisTest, TheToeUpWellsPathIsWorkedByHand) {
     EXPECT_NEAR(kToeUpShoeTvd, 6844.78, 0.005);
     EXPECT_NEAR(kToeUpTdTvd, 6701.63, 0.005);
-    const PrognosisPath path(ToeUpListing());
+    const PrognosisPath path(ToeUpListing(), kDepthToleranceFeet);
     double tvd = 0.0, inclination = 0.0;
     ASSERT_TRUE(path.At(7500.0, tvd, inclination));
     EXPECT_NEAR(tvd, kToeUpShoeTvd, 1e-6);
@@ -80,7 +81,7 @@ TEST(PressurePrognosisTest, ATableTypedByMdIsReadByMdInAToeUpWell) {
                                         {"7500", "6844.78", "9.6"},
                                         {"14000", "6701.63", "10.8"}});
     {
-        const PressurePrognosis prognosis(pore, fracture, false, ToeUpListing());
+        const PressurePrognosis prognosis(pore, fracture, false, ToeUpListing(), kDepthToleranceFeet);
         EXPECT_NEAR(prognosis.FractureAtMd(7500.0), 15.0, 1e-12);
         EXPECT_NEAR(prognosis.PoreAtMd(7500.0), 9.6, 1e-12);
         EXPECT_NEAR(prognosis.FractureAtMd(10750.0), 15.75, 1e-12);
@@ -125,7 +126,7 @@ TEST(PressurePrognosisTest, ATableTypedByTvdIsReadAtTheTvdWithRowsBelowTd) {
                                             {"2091.00", "2000", "1.60"},
                                             {"3153.00", "3000", "1.75"},
                                             {"", "3750", "1.90"}});
-    const PressurePrognosis prognosis(pore, fracture, true, MetricListing());
+    const PressurePrognosis prognosis(pore, fracture, true, MetricListing(), kDepthToleranceFeet);
     // At TD, 3,603.99 m TVD: pore 1.15 + 0.15 x 603.99 / 750 = 1.2708 sg.
     const double poreAtTd = 1.15 + 0.15 * (kMetricTdTvd - 3000.0) / 750.0;
     EXPECT_NEAR(poreAtTd, 1.2708, 0.00005);
@@ -160,7 +161,7 @@ TEST(PressurePrognosisTest, ATableTypedByTvdIsReadAtTheTvdWithRowsBelowTd) {
 
 TEST(PressurePrognosisTest, WithoutAListingTheHoleIsVertical) {
     const GridStringTable pore = Table({{"", "1000", "9.0"}, {"", "3000", "11.0"}});
-    const PressurePrognosis prognosis(pore, pore, true, SurveyTable{});
+    const PressurePrognosis prognosis(pore, pore, true, SurveyTable{}, kDepthToleranceFeet);
     EXPECT_TRUE(prognosis.Path().Vertical());
     EXPECT_NEAR(prognosis.PoreAtMd(2000.0), 10.0, 1e-12);
     EXPECT_NEAR(prognosis.AtTvd(Curve::Pore, 2000.0), 10.0, 1e-12);
@@ -172,7 +173,7 @@ TEST(PressurePrognosisTest, WithoutAListingTheHoleIsVertical) {
 
 TEST(PressurePrognosisTest, ATableTypedByMdEndingAboveTdEndsItsLineThere) {
     const GridStringTable fracture = Table({{"2000", "", "13.0"}, {"9000", "", "16.0"}});
-    const PressurePrognosis prognosis(fracture, fracture, false, ToeUpListing());
+    const PressurePrognosis prognosis(fracture, fracture, false, ToeUpListing(), kDepthToleranceFeet);
     EXPECT_EQ(prognosis.KnownDownTo(Curve::Fracture, 7500.0, 14000.0), 9000.0);
     const std::vector<PrognosisPoint> line = prognosis.AlongHole(Curve::Fracture, 2000.0, 14000.0);
     ASSERT_EQ(line.size(), 2u);
@@ -189,7 +190,7 @@ TEST(PressurePrognosisTest, ATableTypedByMdEndingAboveTdEndsItsLineThere) {
 // each depth's TVD.
 TEST(PressurePrognosisTest, ATableTypedByTvdInAToeUpWellIsUnknownWhereTheHoleDipsBelowIt) {
     const GridStringTable table = Table({{"", "2000", "13.0"}, {"", "6800", "15.0"}});
-    const PressurePrognosis prognosis(table, table, true, ToeUpListing());
+    const PressurePrognosis prognosis(table, table, true, ToeUpListing(), kDepthToleranceFeet);
     const double down = 5000.0 + std::asin(1800.0 / kToeUpRadius) / kDeg / 3.0 * 100.0;
     const double endOfBuild = 8066.0 + 2.0 / 3.0;
     const double up = endOfBuild + (kToeUpEndOfBuildTvd - 6800.0) / std::sin(2.0 * kDeg);
@@ -204,10 +205,11 @@ TEST(PressurePrognosisTest, ATableTypedByTvdInAToeUpWellIsUnknownWhereTheHoleDip
     ASSERT_TRUE(prognosis.Path().FirstMdAt(6800.0, md));
     EXPECT_NEAR(md, down, 1e-6);
     // Known from the surface down to where the hole first passes the row
-    // (and the half hundredth of a foot a shown depth rounds: 0.005 / cos
-    // 70.47 deg = 0.015 ft of MD), not on to TD, whose TVD lies within the
-    // table again.
-    EXPECT_NEAR(prognosis.KnownDownTo(Curve::Pore, 2000.0, 14000.0), down, 0.02);
+    // and the 5 mm within which a depth meets it (0.016404 ft of TVD,
+    // 0.016404 / cos 70.47 deg = 0.0491 ft of MD), not on to TD, whose TVD
+    // lies within the table again.
+    EXPECT_NEAR(prognosis.KnownDownTo(Curve::Pore, 2000.0, 14000.0),
+                down + 0.005 / 0.3048 / std::cos(70.47 * kDeg), 0.002);
     // At 90 deg (8,000 ft MD, 6,909.86 ft TVD) the row is 109.86 ft above.
     EXPECT_EQ(prognosis.PoreAtMd(8000.0), kPrognosisMissing);
     // At TD, 6,701.63 ft TVD: 13.0 + 2.0 x 4,701.63 / 4,800.
@@ -225,7 +227,7 @@ TEST(PressurePrognosisTest, AListingStartingBelowTheSurfaceIsVerticalAboveItsFir
     const double shoeTvd = 5000.0 + kToeUpRadius * 0.5;
     EXPECT_NEAR(shoeTvd, 5954.93, 0.005);
     const GridStringTable table = Table({{"", "1000", "9.0"}, {"", "8000", "12.0"}});
-    const PressurePrognosis prognosis(table, table, true, Listing({{5000, 0, 5000}, {6000, 30, shoeTvd}}));
+    const PressurePrognosis prognosis(table, table, true, Listing({{5000, 0, 5000}, {6000, 30, shoeTvd}}), kDepthToleranceFeet);
     EXPECT_NEAR(prognosis.PoreAtMd(3000.0), 9.0 + 3.0 * 2000.0 / 7000.0, 1e-9);
     EXPECT_NEAR(prognosis.FractureAtMd(6000.0), 9.0 + 3.0 * (shoeTvd - 1000.0) / 7000.0, 1e-9);
     double md = 0.0;
@@ -256,7 +258,7 @@ TEST(PressurePrognosisTest, ASweepOfHoldInclinationsReadsAtTheTvdWorkedByHand) {
                             : Listing({{0, 0, 0}, {kop, 0, kop}, {endOfBuild, hold, endTvd}, {td, hold, tdTvd}});
             const GridStringTable table =
                 Table({{"", Text(1000.0 * unit), "9.0"}, {"", Text(20000.0 * unit), "19.0"}});
-            const PressurePrognosis prognosis(table, table, true, listing);
+            const PressurePrognosis prognosis(table, table, true, listing, kDepthToleranceFeet);
             const double expected = 9.0 + 10.0 * (tdTvd - 1000.0 * unit) / (19000.0 * unit);
             EXPECT_NEAR(prognosis.PoreAtMd(td), expected, 1e-9);
             // Half way round the build: inc = hold / 2.
@@ -340,7 +342,7 @@ TEST(PressurePrognosisTest, AStepIsReadOnTheSideTheDepthStandsOn) {
                     for (size_t r = 1; r <= 4; ++r)
                         table[r][1] = Text(w.mds[depthOfRow[r]]);
                 }
-                const PressurePrognosis prognosis(table, table, byTvd, w.listing);
+                const PressurePrognosis prognosis(table, table, byTvd, w.listing, kDepthToleranceFeet);
                 EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd, PrognosisSide::OpenHole), c.openHole, 1e-9);
                 EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd, PrognosisSide::Safe), c.safe, 1e-9);
                 EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd, PrognosisSide::Above), c.above, 1e-9);
@@ -375,18 +377,18 @@ TEST(PressurePrognosisTest, AnEmwOfZeroIsNoPressure) {
     // ends the table at the row above it: 1,000 ft reads 12.0 and below it
     // nothing is known.
     const GridStringTable mid = Table({{"500", "", "10.1"}, {"700", "", "0"}, {"1000", "", "12.0"}});
-    const PressurePrognosis prognosis(mid, mid, false, SurveyTable{});
+    const PressurePrognosis prognosis(mid, mid, false, SurveyTable{}, kDepthToleranceFeet);
     EXPECT_NEAR(prognosis.FractureAtMd(600.0), 10.48, 1e-12);
     EXPECT_NEAR(prognosis.PoreAtMd(700.0), 10.1 + 1.9 * 200.0 / 500.0, 1e-12);
     const GridStringTable bottom = Table({{"500", "", "10.1"}, {"1000", "", "12.0"}, {"1500", "", "0.000"},
                                           {"1600", "", "-2.0"}});
-    const PressurePrognosis ending(bottom, bottom, false, SurveyTable{});
+    const PressurePrognosis ending(bottom, bottom, false, SurveyTable{}, kDepthToleranceFeet);
     EXPECT_NEAR(ending.FractureAtMd(1000.0), 12.0, 1e-12);
     EXPECT_EQ(ending.FractureAtMd(1200.0), kPrognosisMissing);
     EXPECT_EQ(ending.CurveOf(Curve::Fracture).DeepestDepth(), 1000.0);
     // Typed by TVD, a 0 row without a TVD does not turn the table to MD.
     const GridStringTable byTvd = Table({{"", "500", "10.1"}, {"", "1000", "12.0"}, {"1200.00", "", "0"}});
-    EXPECT_TRUE(PrognosisCurve(byTvd, true, PrognosisKind::Fracture).ReadByTvd());
+    EXPECT_TRUE(PrognosisCurve(byTvd, true, PrognosisKind::Fracture, kDepthToleranceFeet).ReadByTvd());
 }
 
 TEST(PressurePrognosisTest, ATvdAtAnArcsDeepestPointIsFound) {
@@ -395,7 +397,7 @@ TEST(PressurePrognosisTest, ATvdAtAnArcsDeepestPointIsFound) {
     // cos d = (R - 0.06) / R, d = 0.4542 deg: MDs 8,000 -+ d / 3 x 100 =
     // 7,984.86 and 8,015.14 ft. Cut into 1.44 deg pieces, the arc has no
     // piece end on either side of that depth.
-    const PrognosisPath path(ToeUpListing());
+    const PrognosisPath path(ToeUpListing(), kDepthToleranceFeet);
     const double deepest = 5000.0 + kToeUpRadius;
     const double d = std::acos((kToeUpRadius - 0.06) / kToeUpRadius) / kDeg;
     EXPECT_NEAR(d, 0.4542, 0.00005);
@@ -414,7 +416,7 @@ TEST(PressurePrognosisTest, ATvdAtAnArcsDeepestPointIsFound) {
     // A table typed by MD read at that TVD: at 7,984.86 ft MD, 13.0 + 2.0 x
     // 5,984.86 / 12,000 ppg.
     const GridStringTable table = Table({{"2000", "", "13.0"}, {"14000", "", "15.0"}});
-    const PressurePrognosis prognosis(table, table, false, ToeUpListing());
+    const PressurePrognosis prognosis(table, table, false, ToeUpListing(), kDepthToleranceFeet);
     EXPECT_NEAR(prognosis.AtTvd(Curve::Fracture, deepest - 0.06), 13.0 + 2.0 * (mds[0] - 2000.0) / 12000.0, 1e-9);
 }
 

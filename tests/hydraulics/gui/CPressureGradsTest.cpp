@@ -967,13 +967,17 @@ TEST_F(CPressureGradsTest, APrognosisRowBelowTheWellIsKeptAndExplainedUnderTheTa
     EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 5), "14.90");
     EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(2, 4), "10.60");
     PressureGradsShot(window, "pressure-gradients-prognosis-by-tvd.png");
-    // Without a row below the well the note is gone.
+    // Without a row below the well that note is gone; the tables now stop
+    // at 6,000 ft, above the open hole, and the note names where instead.
     project.m_pressureGradients.m_strPoreTable = "|2000||8.700|NO$|6000||9.000|NO$||||#";
     project.m_pressureGradients.m_strFracTable = "|2000||12.500$|6000||14.000$|||#";
     CPressureGrads shallow(project);
     shallow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shallow));
-    EXPECT_FALSE(shallow.DepthNote()->isVisible());
+    const std::string note = shallow.DepthNote()->text().toStdString();
+    EXPECT_EQ(note.find("lies below the well's deepest TVD"), std::string::npos) << note;
+    EXPECT_NE(note.find("table ends at 6000.00 ft TVD, above the open hole's TVD"), std::string::npos) << note;
+    EXPECT_TRUE(shallow.DepthNote()->isVisible());
 }
 
 TEST_F(CPressureGradsTest, AStepAtTheShoeIsDrawnSaidAndReadOnTheOpenHolesSide) {
