@@ -1240,10 +1240,10 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     // ---- Checks -------------------------------------------------------------
     // A depth at the listing's last station is at it, even a hair past it as
     // a converted depth reads (12,000 ft is 3,657.6000000000004 m against a
-    // station written 3,657.60 m): compared in the length unit, within a
-    // millionth of it.
+    // station written 3,657.60 m): within the one physical depth tolerance,
+    // 5 mm, whatever the unit (the run works in feet).
     const auto atLastStation = [&s](double& md) {
-        if (SameDepth(md / s.lengthFactor, s.largestSurveyMd / s.lengthFactor))
+        if (SameDepth(md, s.largestSurveyMd, kDepthToleranceFeet))
             md = s.largestSurveyMd;
     };
     if (in.m_bUserSurgeDepth == 1) {

@@ -701,8 +701,9 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
     const double step = in.m_dStepInterval * s.m_dLengthFactor;
     // A calculation depth at the deepest station is at it, even a hair past
     // it as a converted depth reads (12,000 ft is 3,657.6000000000004 m
-    // against a station written 3,657.60 m): compared in the length unit.
-    if (SameDepth(s.m_dCalcDepth / s.m_dLengthFactor, s.m_dDeepestStationMd / s.m_dLengthFactor))
+    // against a station written 3,657.60 m): within the one physical depth
+    // tolerance, 5 mm, whatever the unit (the run works in metres).
+    if (SameDepth(s.m_dCalcDepth, s.m_dDeepestStationMd, kDepthToleranceMetres))
         s.m_dCalcDepth = s.m_dDeepestStationMd;
     if (s.m_dCalcDepth > s.m_dDeepestStationMd)
         errors.push_back("Calculation depth exceeds maximum survey depth\n");

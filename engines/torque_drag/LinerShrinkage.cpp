@@ -174,7 +174,7 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
     // A calculation depth at the deepest station is at it, as the torque-
     // and-drag run takes it, even where a conversion left it a hair past.
     double calcDepthShown = in.m_dCalcDepth;
-    if (!in.m_stations.empty() && SameDepth(calcDepthShown, deepestMd))
+    if (!in.m_stations.empty() && SameDepth(calcDepthShown * toMetres, deepestMd * toMetres, kDepthToleranceMetres))
         calcDepthShown = deepestMd;
     const double calcDepth = calcDepthShown * toMetres;
     const double deepestStation = deepestMd * toMetres;

@@ -10,7 +10,8 @@
 // (API 5C3):
 //   As = pi / 4 (9.625^2 - 8.755^2) = 12.55899 in^2,
 //   body yield load Py = 80,000 x 12.55899 = 1,004,719 lbf = 455.73 t
-//     (shown "456"; 456 t read back is 1,005,307 lbs, 588 lbs heavy),
+//     (shown "455", a rating rounded down; 455 t read back would be
+//     1,003,103 lbs, 1,616 lbs light),
 //   burst 0.875 x 2 x 80,000 x 0.435 / 9.625 = 6,327.27 psi = 436.25 bar.
 // L-80's 80,000 psi in bar (14.5037738 psi) is 5,515.8048, shown "5515.8",
 // which read back is 79,999.92 psi.
@@ -142,23 +143,24 @@ TEST_F(WorkedPipeFigures, ARatedLoadIsConvertedFromThePipeNotFromItsRoundedText)
     model.reset();
     OnUnitsWeight(*doc, 2);
     GridModel& props = Shown();
-    EXPECT_EQ(props.TextMatrix(1, Row::m_nColPipeTension), "456");
+    // 1,004,719 lbs is 455.73 t, shown rounded down as a rating is.
+    EXPECT_EQ(props.TextMatrix(1, Row::m_nColPipeTension), "455");
     EXPECT_NEAR(GridCellNumber(props, 1, Row::m_nColPipeTension) * Units::kPoundsPerTonne, kBodyYieldLoadLbf,
                 1e-9 * kBodyYieldLoadLbf);
     model->OnSave();
     model.reset();
     doc = SavedAndOpened(*doc, scratch.File("In_tons.peng"));
-    ASSERT_EQ(Stored(Row::m_nColPipeTension), "456");
+    ASSERT_EQ(Stored(Row::m_nColPipeTension), "455");
 
     // Units > Weight > klbs: the yield load is the program's, no reason to
     // ask, and never the question's example; converted, the stored load is
-    // the pipe's 1,004,719 lbs, not 456 t read back (1,005,307 lbs).
+    // the pipe's 1,004,719 lbs, not the shown 455 t read back (1,003,103 lbs).
     g_questions.clear();
     SetChoiceQuestionHandler(&ui, AnswerConvert);
     UnitMenuCommand(*doc, UnitQuantity::Weight, 1);
     SetChoiceQuestionHandler(&ui, nullptr);
     for (const std::string& question : g_questions)
-        EXPECT_EQ(question.find("456 Tons"), std::string::npos) << question;
+        EXPECT_EQ(question.find("455 Tons"), std::string::npos) << question;
     EXPECT_NEAR(CAtof(Stored(Row::m_nColPipeTension)), kBodyYieldLoadLbf, 0.01);
     GridModel& converted = Shown();
     EXPECT_NEAR(GridCellNumber(converted, 1, Row::m_nColPipeTension), kBodyYieldLoadLbf, 1e-9 * kBodyYieldLoadLbf);
