@@ -34,3 +34,11 @@ std::string FormatFixedUp(double value, int decimals) { return FormatFixed(Round
 std::string FormatFixedDown(double value, int decimals) {
     return FormatFixed(RoundDownAt(value, decimals), decimals);
 }
+
+bool ShowsRoundedDown(const std::string& text, double value) {
+    if (text.empty() || !std::isfinite(value))
+        return false;
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return decimals <= 17 && FormatFixedDown(value, decimals) == text;
+}

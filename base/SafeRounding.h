@@ -14,3 +14,6 @@ double RoundDownAt(double value, int decimals);
 // is no number is written as FormatFixed writes it.
 std::string FormatFixedUp(double value, int decimals);
 std::string FormatFixedDown(double value, int decimals);
+// True when `text` is `value` written as a limit is shown, rounded down at
+// the text's own decimals (a rating of 455.73 t shown "455").
+bool ShowsRoundedDown(const std::string& text, double value);

@@ -3,6 +3,7 @@
 #include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SafeRounding.h"
 #include "base/SharedFormulas.h"
 #include "base/TextRows.h"
 #include "base/UnitTexts.h"
@@ -554,9 +555,12 @@ private:
                 }
                 return ParseWholeDouble(text, value);
             };
+            // A rating is shown rounded down, as a limit is; a file written
+            // before that shows it rounded to nearest.
             const auto keep = [&](int cell, double value) {
                 const std::string& text = row[static_cast<size_t>(cell)];
-                if (!m_values.Find(place(cell), text) && value > 0.0 && ShowsRounded(text, value))
+                if (!m_values.Find(place(cell), text) && value > 0.0 &&
+                    (ShowsRounded(text, value) || ShowsRoundedDown(text, value)))
                     m_values.Keep(place(cell), {text, value, text, value, false});
             };
             const std::string& gradeText = row[static_cast<size_t>(kPropertyGrade)];

@@ -42,3 +42,19 @@ TEST(SafeRoundingTest, AValueThatIsNoNumberStaysNoNumber) {
     EXPECT_TRUE(std::isnan(RoundUpAt(std::nan(""), 2)));
     EXPECT_TRUE(std::isinf(RoundDownAt(HUGE_VAL, 2)));
 }
+
+TEST(SafeRoundingTest, ATextShowsAValueRoundedDownAtItsOwnDecimals) {
+    // L-80 9 5/8 in 43.5 lb/ft: body yield load 1,004,719 lbf = 455.73 t,
+    // shown "455" as a rating is; "456" is the same load to nearest, not
+    // rounded down; "455.7" at one decimal.
+    const double tonnes = 1004719.03 / 2204.6226218;
+    struct Case {
+        const char* text;
+        bool shows;
+    } cases[] = {{"455", true}, {"456", false}, {"455.7", true}, {"455.8", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ShowsRoundedDown(c.text, tonnes), c.shows);
+    }
+    EXPECT_FALSE(ShowsRoundedDown("455", std::nan("")));
+}
