@@ -494,8 +494,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dId = e[kTndElementId];
         el.m_dHoleId = e[kTndElementHoleId];
         el.m_dContactOd = e[kTndElementContactOd];
-        el.m_dBoreArea = e[kTndElementBoreArea];
-        el.m_dOuterArea = el.m_dBoreArea + e[kTndElementSteelArea];
+        el.m_dBoreArea = e[kTndElementFluidBoreArea];
+        el.m_dOuterArea = e[kTndElementBoreArea] + e[kTndElementSteelArea];
         el.m_dShoulderForce = 0.0;
         el.m_dCentralizerDrag = 0.0;
         el.m_dRotatingToolFace = 0.0;
@@ -563,8 +563,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         const double tvdFeet = (tvd[j + 1] - tvd[j]) * feetPerMetre;
         if (j == 0)
             inner[0] = tvd[0] * feetPerMetre * s.m_dMudGradient;
+        // Each component's inner fluid is the mud unless it differs by more
+        // than the tolerance; an element's mean is the column's own.
         double density = e[kTndElementInnerDensity];
-        if (std::fabs(density - s.m_dMudWeight) <= 0.1 || density <= 0.0)
+        if (density <= 0.0)
             density = s.m_dMudWeight;
         inner[j + 1] = inner[j] + density * Units::kPsiPerFootPerPpg * tvdFeet;
         if (s.m_dFlowRate > 0.0) {

@@ -424,6 +424,14 @@ TEST(ConvertedExampleJobs, TorqueAndDragOnEveryJobInEveryDirection) {
         ASSERT_FALSE(run.m_results.m_depths.empty());
         EXPECT_NEAR(run.m_results.m_depths.back().m_dBitDepth, 4000.0, 1e-9);
         EXPECT_NEAR(run.m_results.m_depths.back().m_dRotatingOffBottom, 130.18, 0.05);
+        // Full of 9.0 ppg fluid instead, the liner's bore (6.184 in, 30.035
+        // sq in) holds 1 ppg less over its 2,000 ft at 20 deg (1,879.4 ft
+        // TVD): 0.052 x 1 x 30.035 x 1,879.4 = 2,935 lb off, 127.24 klbs.
+        auto lighter = FieldLinerJob(folder.Path().string(), "9.0");
+        TorqueDragRunResult lighterRun;
+        ASSERT_TRUE(RunTorqueAndDragOnProject(*lighter, lighterRun, flowGpm));
+        ASSERT_EQ(lighterRun.m_bSuccess, 1) << lighterRun.m_strErrorMessage;
+        EXPECT_NEAR(lighterRun.m_results.m_depths.back().m_dRotatingOffBottom, 127.24, 0.05);
         // Run full of 9.0 ppg fluid, typed in the mud-weight unit: converted
         // with the mud.
         ExpectTorqueDragAsTyped(kToApi, [&folder] { return FieldLinerJob(folder.Path().string()); });
