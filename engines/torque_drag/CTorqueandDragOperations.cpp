@@ -156,7 +156,13 @@ void TndWorkOutRowTerms(const TndElementLoads& el, const TndRowTermFactors& f, T
     terms.m_dLengthFeet = el.m_dLengthFeet;
 
     terms.m_dAxialWeight = CTorqueandDrag::SafeDivide(el.m_dWeight, el.m_dBuoyancyFactor);
-    terms.m_dOuterAxialWeight = CTorqueandDrag::SafeDivide(el.m_dOuterWeight, el.m_dBuoyancyFactor);
+    // The outer string round the pipe is buoyed by its own steel (the mud
+    // inside and out of it): no pressure-area force of the pipe's areas
+    // takes its buoyancy off, so its buoyed weight is carried as it is,
+    // whatever fluid the pipe inside holds. Taken back to air weight by the
+    // pipe's buoyancy factor it hung 1 / BF of its buoyed weight on the
+    // hook (15 % heavy in 10 ppg mud, more round a lighter inner fluid).
+    terms.m_dOuterAxialWeight = terms.m_dAxialWeight + (el.m_dOuterWeight - el.m_dWeight);
     const double radius = el.m_dContactOd * 0.0254 / 2.0;
     terms.m_dTorqueArm = radius / f.m_dForceFactor * f.m_dTorqueFactor;
     // Reaming: the friction splits between the axial and the tangential

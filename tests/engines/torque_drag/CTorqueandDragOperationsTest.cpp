@@ -654,3 +654,21 @@ TEST(CTorqueandDragOperations, ALinerWithAnotherFluidInsideWeighsWhatItsFluidsLe
         EXPECT_EQ(result.m_results.m_profile.back().m_dId, 6.184) << c.name;
     }
 }
+
+// An outer string (an expandable liner) run over the pipe from the surface
+// hangs its buoyed weight on the hook, whatever the pipe inside holds: 500
+// ft of 26 lb/ft in 8.33 ppg mud in a vertical hole without friction, by
+// hand 26 x 500 x (1 - 8.33 / 65.5) = 11.3467 klbs more than the pipe
+// alone, whether the pipe is full of mud or typed empty.
+TEST(CTorqueandDragOperations, AnOuterStringHangsItsBuoyedWeight) {
+    for (const char* inner : {"", "0"}) {
+        TorqueDragInputs in = StraightHole(0.0, 2000.0, "0", "0");
+        in.m_components[1] = Component("5", kPipeId.c_str(), kAirWeight, 10, "50000", {{10, inner}});
+        in.m_outerString = {500.0, 7.0, 6.276, 26.0, 0.0, 0.0};
+        const TorqueDragRunResult result = RunOperationsCase(in);
+        ASSERT_EQ(result.m_bSuccess, 1) << inner << result.m_strErrorMessage;
+        const TorqueDragPairSurface& pair = LastDepth(result).m_pairs[0];
+        EXPECT_NEAR(pair.m_dPickUp - pair.m_dInnerPickUp, 11.3467, 1e-4) << inner;
+        EXPECT_NEAR(pair.m_dSlackOff - pair.m_dInnerSlackOff, 11.3467, 1e-4) << inner;
+    }
+}
