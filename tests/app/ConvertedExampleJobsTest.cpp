@@ -191,6 +191,30 @@ TEST(ConvertedExampleJobs, TheMetricLinerJobCarriesItsWholeLinerInEveryUnitSyste
     ASSERT_FALSE(at->m_pairs.empty());
     EXPECT_NEAR(at->m_pairs[0].m_dPickUp, 73.13, 0.02);
 
+    // The liner typed empty ("Internal Fluid Wt" 0, an empty pipe's 0.0105
+    // ppg, 0.0013 sg): its bore (6.184 in, 0.019377 m^2) holds 1.2987 sg
+    // less over the liner's 1,111.33 m TVD (140 + 1,145.92 sin 30 + 460 cos
+    // 30): 1,298.7 x 0.019377 x 1,111.33 = 27,967 kg off, 45.16 t.
+    {
+        auto empty = OpenShippedJob("Metric_7in_Liner.peng");
+        int linerRows = 0;
+        for (ComponentRecord& record : empty->m_drillStringPage.m_componentRecords)
+            if (record[7] == "14") {
+                record[ComponentRecord::kFirstPropertySlot +
+                       UnitPropertyIndexes(kComponentLiner, "Internal Fluid Wt").at(0) - 1] = "0";
+                ++linerRows;
+            }
+        ASSERT_EQ(linerRows, 1);
+        TorqueDragRunResult emptyRun;
+        ASSERT_TRUE(RunTorqueAndDragOnProject(*empty, emptyRun, flowGpm));
+        const auto bottom = std::find_if(
+            emptyRun.m_results.m_depths.begin(), emptyRun.m_results.m_depths.end(),
+            [](const TorqueDragDepthRow& row) { return std::fabs(row.m_dBitDepth - 1510.0) < 1e-6; });
+        ASSERT_NE(bottom, emptyRun.m_results.m_depths.end());
+        ASSERT_FALSE(bottom->m_pairs.empty());
+        EXPECT_NEAR(bottom->m_pairs[0].m_dPickUp, 45.16, 0.05);
+    }
+
     // Converted to field or Canadian units (and back, and on), every load
     // of the run (with the liner's fluid read as 1.30 ppg after Convert:
     // 132.42 klbs, 60.06 t, at 1,510 m).
