@@ -156,7 +156,13 @@ void TndWorkOutRowTerms(const TndElementLoads& el, const TndRowTermFactors& f, T
     terms.m_dLengthFeet = el.m_dLengthFeet;
 
     terms.m_dAxialWeight = CTorqueandDrag::SafeDivide(el.m_dWeight, el.m_dBuoyancyFactor);
-    terms.m_dOuterAxialWeight = CTorqueandDrag::SafeDivide(el.m_dOuterWeight, el.m_dBuoyancyFactor);
+    // The outer string round the pipe is buoyed by its own steel (the mud
+    // inside and out of it): no pressure-area force of the pipe's areas
+    // takes its buoyancy off, so its buoyed weight is carried as it is,
+    // whatever fluid the pipe inside holds. Taken back to air weight by the
+    // pipe's buoyancy factor it hung 1 / BF of its buoyed weight on the
+    // hook (15 % heavy in 10 ppg mud, more round a lighter inner fluid).
+    terms.m_dOuterAxialWeight = terms.m_dAxialWeight + (el.m_dOuterWeight - el.m_dWeight);
     const double radius = el.m_dContactOd * 0.0254 / 2.0;
     terms.m_dTorqueArm = radius / f.m_dForceFactor * f.m_dTorqueFactor;
     // Reaming: the friction splits between the axial and the tangential
@@ -497,8 +503,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dId = e[kTndElementId];
         el.m_dHoleId = e[kTndElementHoleId];
         el.m_dContactOd = e[kTndElementContactOd];
-        el.m_dBoreArea = e[kTndElementBoreArea];
-        el.m_dOuterArea = el.m_dBoreArea + e[kTndElementSteelArea];
+        el.m_dBoreArea = e[kTndElementFluidBoreArea];
+        el.m_dOuterArea = e[kTndElementBoreArea] + e[kTndElementSteelArea];
         el.m_dShoulderForce = 0.0;
         el.m_dCentralizerDrag = 0.0;
         el.m_dRotatingToolFace = 0.0;
@@ -566,8 +572,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         const double tvdFeet = (tvd[j + 1] - tvd[j]) * feetPerMetre;
         if (j == 0)
             inner[0] = tvd[0] * feetPerMetre * s.m_dMudGradient;
+        // Each component's inner fluid is the mud unless it differs by more
+        // than the tolerance; an element's mean is the column's own.
         double density = e[kTndElementInnerDensity];
-        if (std::fabs(density - s.m_dMudWeight) <= 0.1 || density <= 0.0)
+        if (density <= 0.0)
             density = s.m_dMudWeight;
         inner[j + 1] = inner[j] + density * Units::kPsiPerFootPerPpg * tvdFeet;
         if (s.m_dFlowRate > 0.0) {

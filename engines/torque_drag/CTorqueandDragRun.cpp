@@ -114,6 +114,12 @@ constexpr double kTndDefaultPv = 21.0;                    // cP, when none is en
 const char* const kTndErrorOdExceedsHole =
     "Error: One or more drill string components have a greater OD than the wellbore ID\n";
 
+// The pipes that carry a fluid of their own ("Internal Fluid Wt"): drill
+// pipe, liner and casing or tubing.
+bool TndIsPipeType(int type) {
+    return type == kTndTypeDrillPipe || type == kTndTypeLiner || type == kTndTypeCasing;
+}
+
 const std::string& TndProperty(const TextRows& records, int row, int property) {
     return TextRowsCell(records, row, property + kTndPropertySlotOffset);
 }
@@ -350,7 +356,10 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
             double inner = CAtof(innerFluidText) * s.m_dMudWeightFactor;
             if (CAtof(innerFluidText) < 0.01)
                 inner = kTndEmptyPipeDensity;
-            c.m_dInnerDensity = inner;
+            // Within the tolerance the bore holds the mud, for its pressure
+            // as for its buoyancy.
+            if (std::fabs(inner - s.m_dMudWeight) > kTndInnerFluidTolerance)
+                c.m_dInnerDensity = inner;
             // Another fluid inside the pipe than outside: the buoyancy of the
             // displaced steel and of the two columns of fluid, the mud on the
             // steel and the bore, the inner fluid in the bore.
@@ -375,8 +384,19 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
     }
 
     // The bit is as wide as the string just above it carries through the
-    // hole; the top component reaches the surface at any bit depth.
-    if (s.m_components.size() >= 2) {
+    // hole; the top component reaches the surface at any bit depth. A
+    // string that ends in pipe (a liner, casing or tubing run to its shoe,
+    // open-ended drill pipe) has no bit: its bottom row keeps its own
+    // diameters. Its bore holds its own fluid, and the fluids' pressures on
+    // that bore, at the shoe and at the crossover above, are what buoy the
+    // string as its fluids do: over a length L holding a fluid rho_i inside
+    // and rho_o outside, (rho_o - rho_i) x bore x TVD of L off the mud-full
+    // weight (effective weight per foot w - rho_o Ao + rho_i Ai). Taking the
+    // bore of the pipe above instead (a 4.5 in hanger over a 6.184 in
+    // liner) left only half that change on the hook, and with a heavier
+    // fluid inside than outside put the hook load on the light side.
+    const bool endsInPipe = !s.m_components.empty() && TndIsPipeType(s.m_components[0].m_nType);
+    if (s.m_components.size() >= 2 && !endsInPipe) {
         s.m_components[0].m_dOd = s.m_components[1].m_dOd;
         s.m_components[0].m_dId = s.m_components[1].m_dId;
         s.m_components[0].m_dContactOd = s.m_components[1].m_dContactOd;
@@ -483,8 +503,16 @@ bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDra
     if (!(length > 0.0))
         return false;
 
-    // Length-weighted means over the components in the interval.
+    // Length-weighted means over the components in the interval; the
+    // buoyancy factor weighted by the air weight and the bore by the inner
+    // fluid's density, so that where two components with other fluids
+    // inside share the element its axial term (buoyed weight / buoyancy
+    // factor) is their air weight and the inner column's pressure on its
+    // bore is theirs: the sum over the pieces of rho_i x bore x length.
     double covered = 0.0;
+    double airWeight = 0.0, innerFluid = 0.0, fluidBore = 0.0;
+    bool oneFactor = true, oneFluid = true;
+    const TorqueDragComponent* first = nullptr;
     double tensile = 0.0, torsional = 0.0;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const TorqueDragStringPiece& piece = pieces[k];
@@ -505,6 +533,13 @@ bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDra
         e[kTndElementBuoyancyFactor] += overlap * c.m_dBuoyancyFactor;
         e[kTndElementSteelArea] += overlap * c.m_dSteelArea;
         e[kTndElementBoreArea] += overlap * c.m_dBoreArea;
+        if (first == nullptr)
+            first = &c;
+        oneFactor = oneFactor && c.m_dBuoyancyFactor == first->m_dBuoyancyFactor;
+        oneFluid = oneFluid && c.m_dInnerDensity == first->m_dInnerDensity;
+        airWeight += overlap * CTorqueandDrag::SafeDivide(c.m_dWeight, c.m_dBuoyancyFactor);
+        innerFluid += overlap * c.m_dInnerDensity;
+        fluidBore += overlap * c.m_dInnerDensity * c.m_dBoreArea;
         if (c.m_dTensileLimit > 0.0 && (tensile == 0.0 || c.m_dTensileLimit < tensile))
             tensile = c.m_dTensileLimit;
         if (c.m_dTorsionalLimit > 0.0 && (torsional == 0.0 || c.m_dTorsionalLimit < torsional))
@@ -518,6 +553,11 @@ bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDra
                        kTndElementFrictionReduction, kTndElementYoungsModulus, kTndElementInnerDensity,
                        kTndElementBuoyancyFactor, kTndElementSteelArea, kTndElementBoreArea})
         e[static_cast<size_t>(column)] /= covered;
+    // (With one buoyancy factor and one inner fluid the plain means are
+    // those weighted means already.)
+    if (!oneFactor && airWeight != 0.0)
+        e[kTndElementBuoyancyFactor] = e[kTndElementWeight] * covered / airWeight;
+    e[kTndElementFluidBoreArea] = !oneFluid && innerFluid > 0.0 ? fluidBore / innerFluid : e[kTndElementBoreArea];
     e[kTndElementCoveredLength] = covered;
     e[kTndElementTensileLimit] = tensile;
     e[kTndElementTorsionalLimit] = torsional;

@@ -40,6 +40,7 @@ enum TorqueDragElementColumn : int {
     kTndElementFrictionReduction = 11, // %
     kTndElementYoungsModulus = 12,     // psi
     kTndElementInnerDensity = 13,      // ppg
+    kTndElementFluidBoreArea = 14,     // in^2, the bore as the inner fluid weighs on it
     kTndElementTensileLimit = 15,
     kTndElementTorsionalLimit = 16,
     kTndElementOuterStringWeight = 17,

@@ -191,6 +191,30 @@ TEST(ConvertedExampleJobs, TheMetricLinerJobCarriesItsWholeLinerInEveryUnitSyste
     ASSERT_FALSE(at->m_pairs.empty());
     EXPECT_NEAR(at->m_pairs[0].m_dPickUp, 73.13, 0.02);
 
+    // The liner typed empty ("Internal Fluid Wt" 0, an empty pipe's 0.0105
+    // ppg, 0.0013 sg): its bore (6.184 in, 0.019377 m^2) holds 1.2987 sg
+    // less over the liner's 1,111.33 m TVD (140 + 1,145.92 sin 30 + 460 cos
+    // 30): 1,298.7 x 0.019377 x 1,111.33 = 27,967 kg off, 45.16 t.
+    {
+        auto empty = OpenShippedJob("Metric_7in_Liner.peng");
+        int linerRows = 0;
+        for (ComponentRecord& record : empty->m_drillStringPage.m_componentRecords)
+            if (record[7] == "14") {
+                record[ComponentRecord::kFirstPropertySlot +
+                       UnitPropertyIndexes(kComponentLiner, "Internal Fluid Wt").at(0) - 1] = "0";
+                ++linerRows;
+            }
+        ASSERT_EQ(linerRows, 1);
+        TorqueDragRunResult emptyRun;
+        ASSERT_TRUE(RunTorqueAndDragOnProject(*empty, emptyRun, flowGpm));
+        const auto bottom = std::find_if(
+            emptyRun.m_results.m_depths.begin(), emptyRun.m_results.m_depths.end(),
+            [](const TorqueDragDepthRow& row) { return std::fabs(row.m_dBitDepth - 1510.0) < 1e-6; });
+        ASSERT_NE(bottom, emptyRun.m_results.m_depths.end());
+        ASSERT_FALSE(bottom->m_pairs.empty());
+        EXPECT_NEAR(bottom->m_pairs[0].m_dPickUp, 45.16, 0.05);
+    }
+
     // Converted to field or Canadian units (and back, and on), every load
     // of the run (with the liner's fluid read as 1.30 ppg after Convert:
     // 132.42 klbs, 60.06 t, at 1,510 m).
@@ -424,6 +448,14 @@ TEST(ConvertedExampleJobs, TorqueAndDragOnEveryJobInEveryDirection) {
         ASSERT_FALSE(run.m_results.m_depths.empty());
         EXPECT_NEAR(run.m_results.m_depths.back().m_dBitDepth, 4000.0, 1e-9);
         EXPECT_NEAR(run.m_results.m_depths.back().m_dRotatingOffBottom, 130.18, 0.05);
+        // Full of 9.0 ppg fluid instead, the liner's bore (6.184 in, 30.035
+        // sq in) holds 1 ppg less over its 2,000 ft at 20 deg (1,879.4 ft
+        // TVD): 0.052 x 1 x 30.035 x 1,879.4 = 2,935 lb off, 127.24 klbs.
+        auto lighter = FieldLinerJob(folder.Path().string(), "9.0");
+        TorqueDragRunResult lighterRun;
+        ASSERT_TRUE(RunTorqueAndDragOnProject(*lighter, lighterRun, flowGpm));
+        ASSERT_EQ(lighterRun.m_bSuccess, 1) << lighterRun.m_strErrorMessage;
+        EXPECT_NEAR(lighterRun.m_results.m_depths.back().m_dRotatingOffBottom, 127.24, 0.05);
         // Run full of 9.0 ppg fluid, typed in the mud-weight unit: converted
         // with the mud.
         ExpectTorqueDragAsTyped(kToApi, [&folder] { return FieldLinerJob(folder.Path().string()); });

@@ -588,3 +588,87 @@ TEST(CTorqueandDragOperations, CirculatingPressures) {
     EXPECT_GT(r.m_dSurfaceInternalPressure, bitDrop + (bit.m_dExternalPressure - hydrostatic) + 1.0);
     EXPECT_EQ(r.m_dSurfaceExternalPressure, 0.0);
 }
+
+// A liner run on drill pipe with another fluid inside it than the mud
+// outside. By hand, per foot of string (Lubinski's effective weight, the
+// pressure-area method per unit length): w_e = w - 0.052 (rho_o Ao - rho_i Ai)
+// lb/ft, the steel of the typed weight (w / 3.403 sq in) and the bore of the
+// typed ID, Ao = steel + bore:
+//   7 in 29 lb/ft liner, ID 6.184 in: steel 8.52189, bore 30.03508 sq in;
+//     full of the 10 ppg mud 29 - 0.52 x 8.52189 = 24.56862 lb/ft;
+//     9.0 ppg inside: 24.56862 - 0.052 x 1 x 30.03508 = 23.00679 lb/ft;
+//     14.0 ppg inside: 24.56862 + 0.052 x 4 x 30.03508 = 30.81591 lb/ft;
+//   5 in 19.5 lb/ft drill pipe (mud inside): 19.5 - 0.52 x 5.73024
+//     = 16.52028 lb/ft.
+// So the other fluid moves the hook by (rho_o - rho_i) x 0.052 x bore x the
+// TVD it fills: 1.5618 klbs lighter (9.0 ppg) and 6.2473 klbs heavier
+// (14.0 ppg) per 1,000 ft of vertical liner.
+// Vertical, 1,000 ft of liner under 1,000 ft of pipe: 24.56862 + 16.52028 =
+// 41.0889 klbs mud-full, 39.5271 (9.0), 47.3362 (14.0). 1,050 ft of liner
+// under 950 ft of pipe (the crossover inside an element): 41.4913, 39.8514,
+// 48.0510. In a straight hole at 60 deg with friction mu, W the vertical
+// figure: rotating W cos 60, PU = W (cos 60 + mu sin 60), SO = W (cos 60 -
+// mu sin 60); mu 0.3: 41.0889 gives 20.5444, 31.2197, 9.8692; 39.5271 gives
+// 19.7635, 30.0330, 9.4941; 47.3362 gives 23.6681, 35.9664, 11.3698.
+TEST(CTorqueandDragOperations, ALinerWithAnotherFluidInsideWeighsWhatItsFluidsLeave) {
+    const struct Case {
+        const char* name;
+        const char* innerFluid; // the liner's "Internal Fluid Wt", ppg
+        double inclination;
+        const char* linerLength;
+        const char* friction;
+        double rotating, pickUp, slackOff; // klbs, by hand above
+    } cases[] = {
+        {"vertical, mud inside", "", 0.0, "1000", "0", 41.0889, 41.0889, 41.0889},
+        {"vertical, 9.0 ppg inside", "9.0", 0.0, "1000", "0", 39.5271, 39.5271, 39.5271},
+        {"vertical, 14.0 ppg inside", "14.0", 0.0, "1000", "0", 47.3362, 47.3362, 47.3362},
+        {"vertical, 9.0 ppg inside, crossover within an element", "9.0", 0.0, "1050", "0", 39.8514, 39.8514,
+         39.8514},
+        {"vertical, 14.0 ppg inside, crossover within an element", "14.0", 0.0, "1050", "0", 48.0510, 48.0510,
+         48.0510},
+        {"60 deg, 9.0 ppg inside, no friction", "9.0", 60.0, "1000", "0", 19.7635, 19.7635, 19.7635},
+        {"60 deg, 14.0 ppg inside, no friction", "14.0", 60.0, "1000", "0", 23.6681, 23.6681, 23.6681},
+        {"60 deg, mud inside, friction 0.3", "", 60.0, "1000", "0.3", 20.5444, 31.2197, 9.8692},
+        {"60 deg, 9.0 ppg inside, friction 0.3", "9.0", 60.0, "1000", "0.3", 19.7635, 30.0330, 9.4941},
+        {"60 deg, 14.0 ppg inside, friction 0.3", "14.0", 60.0, "1000", "0.3", 23.6681, 35.9664, 11.3698},
+    };
+    for (const Case& c : cases) {
+        TorqueDragInputs in = StraightHole(c.inclination, 2000.0, c.friction, c.friction);
+        in.m_strMudWeight = "10";
+        in.m_components = {std::vector<std::string>(62),
+                           Component("7", "6.184", "29", 14, c.linerLength, {{9, c.innerFluid}}),
+                           Component("5", "4.276", "19.5", 10, "50000")};
+        const TorqueDragRunResult result = RunOperationsCase(in);
+        ASSERT_EQ(result.m_bSuccess, 1) << c.name << result.m_strErrorMessage;
+        const TorqueDragDepthRow& row = LastDepth(result);
+        // Friction adds a little: the lateral weight takes the buoyancy
+        // factor's 65.4 ppg steel.
+        const double tolerance = std::string(c.friction) == "0" ? 0.001 : 0.01;
+        EXPECT_NEAR(row.m_dRotatingOffBottom, c.rotating, tolerance) << c.name;
+        EXPECT_NEAR(row.m_pairs[0].m_dPickUp, c.pickUp, tolerance) << c.name;
+        EXPECT_NEAR(row.m_pairs[0].m_dSlackOff, c.slackOff, tolerance) << c.name;
+        // The liner at the bottom of the string is no bit: it keeps its
+        // own diameters.
+        ASSERT_FALSE(result.m_results.m_profile.empty()) << c.name;
+        EXPECT_EQ(result.m_results.m_profile.back().m_dOd, 7.0) << c.name;
+        EXPECT_EQ(result.m_results.m_profile.back().m_dId, 6.184) << c.name;
+    }
+}
+
+// An outer string (an expandable liner) run over the pipe from the surface
+// hangs its buoyed weight on the hook, whatever the pipe inside holds: 500
+// ft of 26 lb/ft in 8.33 ppg mud in a vertical hole without friction, by
+// hand 26 x 500 x (1 - 8.33 / 65.5) = 11.3467 klbs more than the pipe
+// alone, whether the pipe is full of mud or typed empty.
+TEST(CTorqueandDragOperations, AnOuterStringHangsItsBuoyedWeight) {
+    for (const char* inner : {"", "0"}) {
+        TorqueDragInputs in = StraightHole(0.0, 2000.0, "0", "0");
+        in.m_components[1] = Component("5", kPipeId.c_str(), kAirWeight, 10, "50000", {{10, inner}});
+        in.m_outerString = {500.0, 7.0, 6.276, 26.0, 0.0, 0.0};
+        const TorqueDragRunResult result = RunOperationsCase(in);
+        ASSERT_EQ(result.m_bSuccess, 1) << inner << result.m_strErrorMessage;
+        const TorqueDragPairSurface& pair = LastDepth(result).m_pairs[0];
+        EXPECT_NEAR(pair.m_dPickUp - pair.m_dInnerPickUp, 11.3467, 1e-4) << inner;
+        EXPECT_NEAR(pair.m_dSlackOff - pair.m_dInnerSlackOff, 11.3467, 1e-4) << inner;
+    }
+}
