@@ -149,6 +149,8 @@ void CasingProgramModel::PasteIntoGrid() {
     const int programCol = m_gridCasingProgram.Col();
     if (grid == &m_gridCasingProperties)
         PastePropertyRows();
+    else if (grid == &m_gridLoadData)
+        PasteLoadData();
     else
         GridPasteSelectionNoCount(*grid);
     m_gridCasingProgram.Select(programRow, programCol);
@@ -162,6 +164,18 @@ void CasingProgramModel::PasteIntoGrid() {
         m_gridCasingProgram.Select(programRow, programCol);
     OnCurrentStringChange(m_nShownString, m_gridCasingProgram.Row());
     m_bSaved = 0;
+}
+
+void CasingProgramModel::PasteLoadData() {
+    bool profilePasted = false;
+    GridPasteOptions options;
+    options.rule = [this, &profilePasted](int row, int col, std::string& text, bool readOnly) {
+        std::string refused = GridPasteStandardRule(m_gridLoadData, row, col, text, readOnly);
+        profilePasted = profilePasted || (refused.empty() && row == m_nRowExternalProfile && col == 1);
+        return refused;
+    };
+    if (GridPasteTable(m_gridLoadData, options).pasted && profilePasted)
+        m_bExternalProfileChosen = 1;
 }
 
 void CasingProgramModel::OnInsertKey(int target) {

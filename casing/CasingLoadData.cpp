@@ -113,8 +113,11 @@ void CasingProgramModel::OnLoadDataSelChange() {
                                      std::pair<int, const std::vector<std::string>*>{m_nRowServiceProfile, &m_loadCaseNames}}) {
         std::string text = row == m_nRowExternalProfile ? CurrentExternalProfileName(grid.TextMatrix(row, 1))
                                                         : grid.TextMatrix(row, 1);
-        if (text.empty() && !names->empty())
+        if (text.empty() && !names->empty()) {
             text = row == m_nRowExternalProfile ? DefaultExternalProfile(ChosenLoadCase()) : names->front();
+            if (row == m_nRowExternalProfile)
+                m_bExternalProfileChosen = 0;
+        }
         for (std::size_t i = 0; i < names->size(); ++i)
             if (text == FormatInt(static_cast<long long>(i)))
                 text = (*names)[i];
@@ -224,6 +227,40 @@ void CasingProgramModel::OnLoadTypeCloseUp() {
     }
     m_nLoadCaseIndex = 0;
     FilterLoadDataRows(m_nLoadCaseIndex);
+    FollowLoadCaseWithExternalProfile();
+}
+
+void CasingProgramModel::ShowDefaultExternalProfile() {
+    GridModel& grid = m_gridLoadData;
+    const std::string name = DefaultExternalProfile(ChosenLoadCase());
+    const int index = MatchingListIndex(name, m_externalProfiles);
+    // The current row shows the list index, as the list rows do.
+    grid.SetTextMatrix(m_nRowExternalProfile, 1,
+                       grid.Row() == m_nRowExternalProfile && index >= 0 ? FormatInt(index) : name);
+    m_bExternalProfileChosen = 0;
+}
+
+void CasingProgramModel::FollowLoadCaseWithExternalProfile() {
+    // The window's default belongs to the case it was written for: the burst
+    // default puts no pressure behind the pipe above the prior shoe's pore
+    // minimum, too little for a collapse load, so a collapse case chosen on
+    // it is worked on the pore pressure outside. The engineer's own profile
+    // is never replaced: a case that cannot be worked on it is refused at
+    // Calculate in words naming both.
+    const std::string& text = m_gridLoadData.TextMatrix(m_nRowExternalProfile, 1);
+    if (!text.empty() && (m_bExternalProfileChosen == 1 || !LoadCaseTakesChosenExternalProfile(ChosenLoadCase())))
+        return;
+    ShowDefaultExternalProfile();
+}
+
+void CasingProgramModel::StoreShownLoadData(size_t entry) {
+    GridModel& grid = m_gridLoadData;
+    const std::string profile = grid.TextMatrix(m_nRowExternalProfile, 1);
+    if (m_bExternalProfileChosen == 0)
+        grid.SetTextMatrix(m_nRowExternalProfile, 1, std::string());
+    m_kept.GridToTable(grid, 1, 1, TablePlace(&m_doc.m_pressureGradients.m_casingLoadData, static_cast<int>(entry)),
+                       m_rowLoadData[entry]);
+    grid.SetTextMatrix(m_nRowExternalProfile, 1, profile);
 }
 
 void CasingProgramModel::FilterLoadDataRows(int comboIndex) {

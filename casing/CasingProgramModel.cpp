@@ -553,6 +553,10 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         m_kept.TableToGrid(TablePlace(&record.m_casingLoadData, static_cast<int>(entry)), m_rowLoadData[entry],
                            m_gridLoadData, 1, 1);
         m_gridLoadData.SetRows(m_nLoadDataRows);
+        // A profile the string's data hold is the engineer's (an older
+        // project's too): it is never changed unasked, only refused at
+        // Calculate for a case that cannot be worked on it.
+        m_bExternalProfileChosen = m_gridLoadData.TextMatrix(m_nRowExternalProfile, 1).empty() ? 0 : 1;
         // Stored labels never override the units in force.
         for (int row = 1; row < m_nLoadDataRows; ++row)
             m_gridLoadData.SetTextMatrix(row, 0, m_loadDataLabels[static_cast<size_t>(row - 1)]);
@@ -878,8 +882,7 @@ void CasingProgramModel::SaveToMainWindow() {
     PressureGradientData& record = m_doc.m_pressureGradients;
     m_kept.GridToTable(m_gridCasingProperties, 1, 1, TablePlace(&record.m_casingProperties, static_cast<int>(r)),
                        m_rowProperties[r]);
-    m_kept.GridToTable(m_gridLoadData, 1, 1, TablePlace(&record.m_casingLoadData, static_cast<int>(r)),
-                       m_rowLoadData[r]);
+    StoreShownLoadData(r);
     GridToCellText(m_rowDesignFactors[r], m_gridDesignFactors, 1, 1);
 
     record.m_nInterpTVD = m_bInterpTVD;

@@ -347,6 +347,8 @@ public:
     // typed), and what the grid could not take is named in a message, as is
     // a paste refused on a read-only cell.
     void PastePropertyRows();
+    // A paste into the load data; a profile pasted is the engineer's.
+    void PasteLoadData();
     // Pipe Burst, Collapse, Tension and Torsion of a row from its OD, ID and
     // yield, in the units of the column captions; nothing while one is 0.
     // A burst or collapse figure that is not the pipe's API rating (to the
@@ -387,8 +389,8 @@ public:
     // "Kick Volume (bbl) must be above zero: ..." (the row's label as shown).
     std::string KickVolumeMessage() const;
     void OnAfterEditLoadData(int row, int col);
-    // The load-case combo's choice: the rows it uses and the defaults of
-    // empty cells.
+    // The load-case combo's choice: the rows it uses, the defaults of
+    // empty cells and the external profile the case takes by default.
     void OnLoadCaseChange(int comboIndex);
     // Insert from library: runs the component catalogue for a casing
     // section (through `runWindow`, the catalogue window) and writes the
@@ -423,6 +425,18 @@ public:
     // Refills the load-case list by type and operation, selects its first
     // case and filters the rows for it.
     void OnLoadTypeCloseUp();
+    // The chosen case's default external profile in the profile cell, as the
+    // window's own (not the engineer's) choice.
+    void ShowDefaultExternalProfile();
+    // After the chosen case changed: a profile the window wrote follows the
+    // case (a collapse case takes the collapse default, a burst case the
+    // burst default); one the engineer chose stays, and a case that cannot
+    // be worked on it is refused at Calculate.
+    void FollowLoadCaseWithExternalProfile();
+    // The shown string's load data into its entry; a profile the window
+    // wrote is kept as none, so that the string shows the default of the
+    // case chosen when it is shown again.
+    void StoreShownLoadData(size_t entry);
     void OnLoadFilterChange() { OnLoadTypeCloseUp(); }
     // Shows only the rows of the load case chosen in the list (all rows
     // without the filter).
@@ -557,6 +571,11 @@ public:
     int m_nLoadTypeIndex = 0;
     int m_nOperationIndex = 0;
     int m_nLoadCaseIndex = 0;
+    // 1 when the external profile of the shown string is the engineer's:
+    // typed, chosen from its list or pasted in the window, or read with the
+    // string's load data (a project stores a profile the window wrote as
+    // none); 0 when the window wrote its case's default there.
+    int m_bExternalProfileChosen = 0;
     std::vector<CasingLoadCase> m_loadCases;      // the 35 cases in table order
     std::vector<std::string> m_loadCaseNames;     // their names
     std::vector<std::string> m_loadCaseList;      // the load-case combo: the cases the type and operation pass

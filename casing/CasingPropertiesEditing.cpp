@@ -122,8 +122,7 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         const PressureGradientData& record = m_doc.m_pressureGradients;
         m_kept.GridToTable(m_gridCasingProperties, 1, 1,
                            TablePlace(&record.m_casingProperties, static_cast<int>(entry)), m_rowProperties[entry]);
-        m_kept.GridToTable(m_gridLoadData, 1, 1, TablePlace(&record.m_casingLoadData, static_cast<int>(entry)),
-                           m_rowLoadData[entry]);
+        StoreShownLoadData(entry);
         GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
     }
     m_bRowListsShifted = 0;
@@ -524,6 +523,8 @@ void CasingProgramModel::OnAfterEditLoadData(int row, int col) {
     // Load data may be negative.
     if (!IsSignedNumeric(m_gridLoadData.TextMatrix(row, col)))
         m_gridLoadData.SetTextMatrix(row, col, "0.0");
+    if (row == m_nRowExternalProfile && col == 1)
+        m_bExternalProfileChosen = 1;
     m_bSaved = 0;
 }
 
@@ -531,8 +532,7 @@ void CasingProgramModel::OnLoadCaseChange(int comboIndex) {
     m_nLoadCaseIndex = comboIndex;
     FilterLoadDataRows(comboIndex);
     FillLoadDataDefaults();
-    if (m_gridLoadData.TextMatrix(m_nRowExternalProfile, 1).empty())
-        m_gridLoadData.SetTextMatrix(m_nRowExternalProfile, 1, DefaultExternalProfile(ChosenLoadCase()));
+    FollowLoadCaseWithExternalProfile();
 }
 
 void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentCatalog&)>& runWindow) {

@@ -395,21 +395,54 @@ namespace {
 constexpr const char* kEvacuation = "Full / Partial Evacuation - Collapse";
 constexpr int kColMd = 0, kColExternal = 14, kColCalcDf = 23;
 
+constexpr const char* kBurstDefault = "Above / Below Prior Shoe (Burst Only)";
+constexpr const char* kCollapseDefault = "Fluid Gradients w/Pore Pressure";
+
 struct CollapseProfile : TypedRating {
-    // The full evacuation chosen among the collapse cases of the list, no
-    // cement and no profile typed, the load options off: the empty profile
-    // takes the collapse cases' default.
+    // The case chosen as the engineer does: the load type's list (0 BURST,
+    // 1 COLLAPSE) closed up, then the case picked in the load-case list.
+    void ChooseCase(int loadType, const std::string& name) {
+        model->m_nLoadTypeIndex = loadType;
+        model->OnLoadTypeCloseUp();
+        const auto at = std::find(model->m_loadCaseList.begin(), model->m_loadCaseList.end(), name);
+        ASSERT_NE(at, model->m_loadCaseList.end()) << name;
+        model->OnLoadCaseChange(static_cast<int>(at - model->m_loadCaseList.begin()));
+    }
+    const std::string& Profile() { return model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1); }
+    // The words that refuse the evacuation on a burst-only profile.
+    std::string EvacuationRefusal(const std::string& profile) {
+        return "\"Full / Partial Evacuation - Collapse\" is not worked on the external profile \"" + profile +
+               "\": that profile is for burst loads only and would put too little pressure behind the pipe for a "
+               "collapse load. Choose another in the load data's \"" +
+               model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
+               "\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).";
+    }
+    // A profile picked from the cell's list: the list writes its index, the
+    // after-edit takes it, and another row made current shows the name.
+    void PickProfile(const std::string& name) {
+        const auto at = std::find(model->m_externalProfiles.begin(), model->m_externalProfiles.end(), name);
+        ASSERT_NE(at, model->m_externalProfiles.end()) << name;
+        model->m_gridLoadData.Select(Row::m_nRowExternalProfile, 1);
+        model->OnLoadDataSelChange();
+        model->OnLoadDataBeforeEdit(Row::m_nRowExternalProfile, 1);
+        SetLoad(Row::m_nRowExternalProfile, FormatInt(at - model->m_externalProfiles.begin()));
+        ASSERT_FALSE(model->OnValidateEditLoadData(Row::m_nRowExternalProfile, 1)) << name;
+        model->OnAfterEditLoadData(Row::m_nRowExternalProfile, 1);
+        model->m_gridLoadData.Select(Row::m_nRowCasingEvacuation, 1);
+        model->OnLoadDataSelChange();
+        EXPECT_EQ(Profile(), name);
+    }
+    // The full evacuation chosen among the collapse cases of the list as a
+    // new user does, on the profile the window opened with; no cement
+    // typed and the load options off.
     void ChooseTheEvacuation() {
-        for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength, Row::m_nRowExternalProfile})
+        for (int row : {Row::m_nRowTocLead, Row::m_nRowTailLength})
             SetLoad(row, "");
         for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
             SetLoad(row, "NO");
-        model->m_nLoadTypeIndex = 1;
-        model->OnLoadTypeCloseUp();
-        const auto at = std::find(model->m_loadCaseList.begin(), model->m_loadCaseList.end(), kEvacuation);
-        ASSERT_NE(at, model->m_loadCaseList.end());
-        model->OnLoadCaseChange(static_cast<int>(at - model->m_loadCaseList.begin()));
-        EXPECT_EQ(model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 1), "Fluid Gradients w/Pore Pressure");
+        EXPECT_EQ(Profile(), kBurstDefault) << "the window opens on the burst cases and their default";
+        ChooseCase(1, kEvacuation);
+        EXPECT_EQ(Profile(), kCollapseDefault) << "the collapse cases' default, in place of the window's burst one";
     }
     // The evacuation worked and the results row of the 8,000 ft shoe (as wide
     // as the file's rows; empty when the run or the row is missing).
@@ -438,12 +471,7 @@ TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAnd
     // A burst-only profile, typed, from an older file (spelt "Brust") or
     // chosen while the evacuation is the case, is refused in words naming
     // the case and the profile, and nothing is worked.
-    const std::string refusal =
-        "\"Full / Partial Evacuation - Collapse\" is not worked on the external profile \"Above / Below Prior Shoe "
-        "(Burst Only)\": that profile is for burst loads only and would put too little pressure behind the pipe for "
-        "a collapse load. Choose another in the load data's \"" +
-        model->m_gridLoadData.TextMatrix(Row::m_nRowExternalProfile, 0) +
-        "\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).";
+    const std::string refusal = EvacuationRefusal(kBurstDefault);
     for (const char* stored : {"Above / Below Prior Shoe (Burst Only)", "Above / Below Prior Shoe (Brust Only)", "0"}) {
         SCOPED_TRACE(stored);
         SetLoad(Row::m_nRowExternalProfile, stored);
@@ -510,6 +538,93 @@ TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefa
     EXPECT_TRUE(firstFailing) << "no results row at 6,500 ft";
     EXPECT_EQ(model->m_strCalculationStatus,
               std::string(kEvacuation) + ": first failing record at 6,500 ft MD, pipe design factor 0.99 below 1.00");
+}
+
+// The profile the window wrote follows the case chosen, through a save and
+// the window opened again; the engineer's own profile is never replaced, and
+// a case that cannot be worked on it is refused at Calculate in words, as is
+// an older project's burst-only profile stored with a collapse case.
+TEST_F(CollapseProfile, TheWindowsDefaultFollowsTheCaseAndTheEngineersProfileStays) {
+    Open(1);
+    TypeSection();
+    ChooseTheEvacuation();
+    ChooseCase(0, "Pressure Test (Drilling) - Burst");
+    EXPECT_EQ(Profile(), kBurstDefault) << "back on a burst case, the burst default returns";
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), kCollapseDefault);
+    // Saved and opened again, the window on the burst cases: still the
+    // window's default, so the burst one, and it follows the case on.
+    model->OnSave();
+    Reopen();
+    EXPECT_EQ(model->m_loadCaseList[static_cast<size_t>(model->m_nLoadCaseIndex)], "Displacement to Gas - Burst");
+    EXPECT_EQ(Profile(), kBurstDefault);
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), kCollapseDefault);
+    ChooseCase(0, "Pressure Test (Drilling) - Burst");
+    EXPECT_EQ(Profile(), kBurstDefault);
+
+    // A burst-only profile the engineer picked for a burst case stays when
+    // a collapse case is chosen: it is refused at Calculate, in words, and
+    // nothing is worked.
+    PickProfile("Minimum Formation Pressure (Burst Only)");
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), "Minimum Formation Pressure (Burst Only)");
+    const std::string refusal = EvacuationRefusal("Minimum Formation Pressure (Burst Only)");
+    ui.ExpectMessage(refusal);
+    EXPECT_FALSE(model->OnCalculate(kEvacuation));
+    EXPECT_EQ(model->m_strCalculationStatus, std::string(kEvacuation) + ": no results");
+    // Kept as the engineer's through a save and an open: refused again, the
+    // cell as it was.
+    model->OnSave();
+    Reopen();
+    EXPECT_EQ(Profile(), "Minimum Formation Pressure (Burst Only)");
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), "Minimum Formation Pressure (Burst Only)");
+    ui.ExpectMessage(refusal);
+    EXPECT_FALSE(model->OnCalculate(kEvacuation));
+    // A profile that fits both kinds, picked by hand, stays through the
+    // change to a burst case and back.
+    PickProfile("Mud / Cement Mix Water");
+    ChooseCase(0, "Pressure Test (Drilling) - Burst");
+    EXPECT_EQ(Profile(), "Mud / Cement Mix Water");
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), "Mud / Cement Mix Water");
+    model->OnSave();
+
+    // An older project: the string's load data hold the burst-only profile
+    // under its old spelling. Opened, it is shown by today's name; no case
+    // chosen changes it, and the collapse cases refuse it.
+    std::string& stored = doc->m_pressureGradients.m_casingLoadData[1];
+    const size_t at = stored.find("Mud / Cement Mix Water");
+    ASSERT_NE(at, std::string::npos) << stored;
+    stored.replace(at, std::string("Mud / Cement Mix Water").size(), "Above / Below Prior Shoe (Brust Only)");
+    Reopen();
+    EXPECT_EQ(Profile(), kBurstDefault);
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), kBurstDefault);
+    ui.ExpectMessage(EvacuationRefusal(kBurstDefault));
+    EXPECT_FALSE(model->OnCalculate(kEvacuation));
+    ChooseCase(1, "Drill Ahead - Collapse");
+    EXPECT_EQ(Profile(), kBurstDefault);
+}
+
+// A profile pasted into the load data is the engineer's as well: it stays
+// when the case changes.
+TEST_F(CollapseProfile, APastedProfileIsTheEngineers) {
+    Open(1);
+    TypeSection();
+    ChooseCase(0, "Pressure Test (Drilling) - Burst");
+    EXPECT_EQ(Profile(), kBurstDefault);
+    ui.SetClipboardText("Minimum Formation Pressure (Burst Only)");
+    model->m_gridLoadData.Select(Row::m_nRowExternalProfile, 1);
+    model->SetMenuTarget(Row::m_nTargetLoadData);
+    ui.ExpectMessage("", IDYES); // the paste's question before it writes over a text
+    model->PasteIntoGrid();
+    model->m_gridLoadData.Select(Row::m_nRowCasingEvacuation, 1);
+    model->OnLoadDataSelChange();
+    EXPECT_EQ(Profile(), "Minimum Formation Pressure (Burst Only)");
+    ChooseCase(1, kEvacuation);
+    EXPECT_EQ(Profile(), "Minimum Formation Pressure (Burst Only)");
 }
 
 // A check whose load is nowhere above zero tested nothing and never reads

@@ -1175,8 +1175,9 @@ namespace {
 // scrolling the whole list down: the rows of the case stand from the top of
 // the grid, none out of sight above it (they waited above the old top row,
 // leaving the grid blank where they belong). The profile row offers its list
-// where it stands, a click opening it on its own row with the name it holds;
-// a name chosen there is taken, a burst-only one refused for a collapse
+// where it stands, a click opening it on its own row with the name it holds
+// (the collapse cases' default, the case being a collapse one); a name
+// chosen there is taken, a burst-only one refused for a collapse
 // case in words, and a number row's value never reads through a list of
 // another row.
 TEST_F(CCasingProgramTest, AFilteredLoadDataGridShowsItsRowsAndEachListRowOffersItsList) {
@@ -1223,8 +1224,10 @@ TEST_F(CCasingProgramTest, AFilteredLoadDataGridShowsItsRowsAndEachListRowOffers
     EXPECT_EQ(list->geometry(), profileCell) << "the list opens on its own row";
     ASSERT_EQ(list->count(), 10);
     EXPECT_EQ(list->itemText(0), "Above / Below Prior Shoe (Burst Only)");
-    EXPECT_EQ(list->currentText(), "Above / Below Prior Shoe (Burst Only)") << "the name the cell holds";
+    EXPECT_EQ(list->currentText(), "Fluid Gradients w/Pore Pressure")
+        << "the name the cell holds: the collapse cases' default, written when the case was chosen";
     CasingShot(window, "casing-load-data-profile-list.png");
+    QTest::keyClick(list->view()->viewport(), Qt::Key_Down);
     QTest::keyClick(list->view()->viewport(), Qt::Key_Down);
     QTest::keyClick(list->view()->viewport(), Qt::Key_Return);
     QApplication::processEvents();
@@ -1233,7 +1236,7 @@ TEST_F(CCasingProgramTest, AFilteredLoadDataGridShowsItsRowsAndEachListRowOffers
     // evacuation's number is no item of any list.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->CellRect(CasingProgramModel::m_nRowCasingEvacuation, 1).center());
-    EXPECT_EQ(load.TextMatrix(profile, 1), "Fluid Gradients w/Pore Pressure");
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Mud / Cement Mix Water");
     EXPECT_EQ(load.CellComboList(CasingProgramModel::m_nRowCasingEvacuation, 1), "");
 
     // A burst-only profile chosen for the collapse case is refused.
@@ -1244,13 +1247,18 @@ TEST_F(CCasingProgramTest, AFilteredLoadDataGridShowsItsRowsAndEachListRowOffers
                      "Formation Pressure (Burst Only)\": that profile is for burst loads only and would put too "
                      "little pressure behind the pipe for a collapse load. Choose another in the load data's "
                      "\"External Pressure Profile\" row (\"Fluid Gradients w/Pore Pressure\" for collapse).");
-    QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Down);
+    QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Up);
     QTest::keyClick(grid->ComboEditor()->view()->viewport(), Qt::Key_Return);
     QApplication::processEvents();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->CellRect(CasingProgramModel::m_nRowCasingEvacuation, 1).center());
-    EXPECT_EQ(load.TextMatrix(profile, 1), "Fluid Gradients w/Pore Pressure");
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Mud / Cement Mix Water");
     CasingShot(window, "casing-load-data-filtered.png");
+    // The name picked from the list is the engineer's: the burst cases
+    // chosen leave it, where they would put their default over the window's.
+    window.LoadTypeCombo()->setCurrentIndex(0); // BURST
+    QApplication::processEvents();
+    EXPECT_EQ(load.TextMatrix(profile, 1), "Mud / Cement Mix Water");
     window.CancelButton()->click();
 }
 
