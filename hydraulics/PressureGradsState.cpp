@@ -8,6 +8,7 @@
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/GridRows.h"
 #include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
