@@ -266,6 +266,44 @@ int ExitCode(pid_t child) {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How two members' saves at once ended: whether both opened the project,
+// and each one's exit code (0: saved).
+struct TwoSavesEnded {
+    bool bothOpened = false;
+    int one = -1;
+    int other = -1;
+};
+
+// The two members each open the project and, once both have, save it at
+// the same moment, `first` and `second`. The test keeps no writing end of
+// the pipe the members say they opened on, so a member's program that ends
+// before it opened (it could not read the project) ends the wait for it
+// rather than hang the test.
+TwoSavesEnded TwoMembersSaveAtOnce(const std::string& path, const std::string& first, const std::string& second) {
+    int ready[2];
+    int go[2];
+    if (::pipe(ready) != 0)
+        return {};
+    if (::pipe(go) != 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return {};
+    }
+    const pid_t one = MemberSaves(kSaver, path, first, ready[1], go[0]);
+    const pid_t other = MemberSaves(kSecondMember, path, second, ready[1], go[0]);
+    ::close(ready[1]);
+    char signal = 0;
+    const bool bothOpened = ::read(ready[0], &signal, 1) == 1 && ::read(ready[0], &signal, 1) == 1;
+    (void)!::write(go[1], "gg", 2); // the test's own reading end is still open: no SIGPIPE
+    for (const int fd : {ready[0], go[0], go[1]})
+        ::close(fd);
+    TwoSavesEnded ended;
+    ended.bothOpened = bothOpened;
+    ended.one = ExitCode(one);
+    ended.other = ExitCode(other);
+    return ended;
+}
+
 } // namespace
 
 // Two members save the project at the same moment, each writing into it
@@ -332,22 +370,12 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
                           })),
                           0);
             }
-            int ready[2];
-            int go[2];
-            ASSERT_EQ(::pipe(ready), 0);
-            ASSERT_EQ(::pipe(go), 0);
-            const pid_t one = MemberSaves(kSaver, path, first, ready[1], go[0]);
-            const pid_t other = MemberSaves(kSecondMember, path, second, ready[1], go[0]);
-            char signal = 0;
-            const bool bothOpened = ::read(ready[0], &signal, 1) == 1 && ::read(ready[0], &signal, 1) == 1;
-            (void)!::write(go[1], "gg", 2);
-            for (const int fd : {ready[0], ready[1], go[0], go[1]})
-                ::close(fd);
-            const int oneCode = ExitCode(one);
-            const int otherCode = ExitCode(other);
+            const TwoSavesEnded ended = TwoMembersSaveAtOnce(path, first, second);
+            const int oneCode = ended.one;
+            const int otherCode = ended.other;
             if (oneCode == kCannotArrange || otherCode == kCannotArrange)
                 GTEST_SKIP() << "the test cannot act as the team's members here";
-            ASSERT_TRUE(bothOpened) << "both members open the project";
+            ASSERT_TRUE(ended.bothOpened) << "both members open the project";
             const std::string left = ReadWholeFile(path);
             // What may stand there: a version whose save said it saved, or,
             // where neither did, what stood there before.
@@ -893,20 +921,9 @@ TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
                 int mixed = 0;
                 std::string refused;
                 for (int round = 0; round < 10; ++round) {
-                    int ready[2];
-                    int go[2];
-                    if (::pipe(ready) != 0 || ::pipe(go) != 0)
-                        return "no pipes";
-                    const pid_t one = MemberSaves(kSaver, path, first, ready[1], go[0]);
-                    const pid_t other = MemberSaves(kSecondMember, path, second, ready[1], go[0]);
-                    char signal = 0;
-                    (void)!::read(ready[0], &signal, 1);
-                    (void)!::read(ready[0], &signal, 1);
-                    (void)!::write(go[1], "gg", 2);
-                    for (const int fd : {ready[0], ready[1], go[0], go[1]})
-                        ::close(fd);
-                    const int oneCode = ExitCode(one);
-                    const int otherCode = ExitCode(other);
+                    const TwoSavesEnded ended = TwoMembersSaveAtOnce(path, first, second);
+                    const int oneCode = ended.one;
+                    const int otherCode = ended.other;
                     if (oneCode == kCannotArrange || otherCode == kCannotArrange)
                         ::_exit(kCannotArrange);
                     const std::string left = ReadWholeFile(path);
