@@ -23,6 +23,7 @@
 #include <sys/types.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,13 +84,20 @@ std::string SaveLocksStartTime(pid_t pid) {
 }
 
 // Where a process is: its machine, the boot of that machine, and the
-// process-id namespace its id counts in.
+// process-id namespace its id counts in. The machine is its host name and
+// its machine id together: two machines of one host name ("localhost", a
+// cloned image renamed by no one) saving into one shared folder are two
+// machines, and neither may take the other's live sign for a stale one of
+// its own earlier boot.
 std::string SaveLocksPlace() {
     char host[256] = {};
     gethostname(host, sizeof host - 1);
+    std::string machine = SaveLocksSystemLine("/etc/machine-id");
+    machine.erase(std::remove_if(machine.begin(), machine.end(), [](char c) { return c == ' ' || c == '\n'; }),
+                  machine.end());
     char ns[64] = {};
     const ssize_t length = readlink("/proc/self/ns/pid", ns, sizeof ns - 1);
-    return std::string(host) + " " + SaveLocksSystemLine("/proc/sys/kernel/random/boot_id") + " " +
+    return std::string(host) + "/" + machine + " " + SaveLocksSystemLine("/proc/sys/kernel/random/boot_id") + " " +
            (length > 0 ? std::string(ns, static_cast<size_t>(length)) : std::string("-"));
 }
 
@@ -162,12 +170,24 @@ bool SaveLocksSignGone(const std::string& value, uid_t& saver) {
 // The value of attribute `name` of the open file `fd`; false with errno
 // (ENODATA: none) when it has none or it cannot be read.
 bool SaveLocksAttribute(int fd, const char* name, std::string& value) {
-    char buffer[1024];
-    const ssize_t size = fgetxattr(fd, name, buffer, sizeof buffer);
-    if (size < 0)
-        return false;
-    value.assign(buffer, static_cast<size_t>(size));
-    return true;
+    // Asked for its size first: a value of any length (one set by hand
+    // longer than a sign) is read, judged and, as no sign of ours, taken
+    // over, never left to stop every save.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ssize_t wanted = fgetxattr(fd, name, nullptr, 0);
+        if (wanted < 0)
+            return false;
+        std::string buffer(static_cast<size_t>(wanted), '\0');
+        const ssize_t size = fgetxattr(fd, name, buffer.data(), buffer.size());
+        if (size >= 0) {
+            buffer.resize(static_cast<size_t>(size));
+            value = std::move(buffer);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    return false;
 }
 
 // The attribute through which one taker alone takes over the stale sign

@@ -971,3 +971,69 @@ TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
                     "saved. Nothing was written; ask the folder's owner to let you make files there, or use Save As "
                     "to save a copy elsewhere.");
 }
+
+namespace {
+
+// The place a sign of this process names: "<host>/<machine id> <boot id>
+// <pid namespace>", each read here as the saving code reads it.
+std::string TurnsLine(const char* path) {
+    std::string line = ReadWholeFile(path);
+    while (!line.empty() && (line.back() == '\n' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+} // namespace
+
+// A sign is judged by where its save ran. On this machine in an earlier
+// boot its save is gone; on another machine of the same host name (a
+// shared folder of two cloned machines, each called "localhost") it cannot
+// be judged and counts as live, so neither machine takes the other's save
+// for a killed one; a value no save of ours writes, however long, is no
+// sign and holds up nothing.
+TEST(SaveTurns, ASignIsJudgedByTheMachineAndBootItNames) {
+    ScratchFolder scratch;
+    const std::string path = scratch.File("job.peng");
+    { std::FILE* f = std::fopen(path.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    if (::fsetxattr(fd, "user.zaveza.probe", "1", 1, 0) != 0) {
+        ::close(fd);
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    }
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string ns(64, '\0');
+    ns.resize(static_cast<size_t>(std::max<ssize_t>(0, ::readlink("/proc/self/ns/pid", ns.data(), ns.size() - 1))));
+    const std::string machine = TurnsLine("/etc/machine-id");
+    const std::string boot = TurnsLine("/proc/sys/kernel/random/boot_id");
+    // A process that cannot be running: pid 1's start time is never this.
+    const std::string process = "\n1 999999999999\n1000\n7";
+    struct Case {
+        const char* what;
+        std::string sign;
+        bool stale;
+    } cases[] = {
+        {"this machine, an earlier boot", std::string(host) + "/" + machine + " another-boot " + ns + process, true},
+        {"another machine of the same host name, another boot",
+         std::string(host) + "/0123456789abcdef0123456789abcdef another-boot " + ns + process, false},
+        {"another host name", std::string("rig-office/") + machine + " " + boot + " " + ns + process, false},
+        {"a value no save writes, 2,000 bytes long", std::string(2000, 'x'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::fsetxattr(fd, "user.zaveza.saving", c.sign.data(), c.sign.size(), 0), 0);
+        uid_t saver = 0;
+        EXPECT_EQ(HasStaleSaveSign(fd, saver), c.stale);
+    }
+    // The long value is taken over by a save at once and its own sign set.
+    const int folder = ::open(scratch.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    {
+        SaveTurn turn;
+        EXPECT_TRUE(turn.Take(folder, "job.peng", fd));
+        EXPECT_TRUE(turn.StillHeld());
+    }
+    ::close(folder);
+    ::close(fd);
+}
