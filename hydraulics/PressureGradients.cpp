@@ -96,13 +96,17 @@ void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const Gra
         }
         table.SetTextMatrix(row, computedDepth, depthText);
 
-        // The TVD enters as its text, with the two decimals it shows.
+        // The TVD enters as the number behind its text: a typed TVD as typed,
+        // one converted from another unit at its exact value (8,030 ft is
+        // 2,447.544 m behind its "2447.54"), so that the pressure worked
+        // from it is the job's in every unit system; a TVD the listing gives
+        // with the two decimals it shows.
         const std::string& tvdText = table.TextMatrix(row, kTvdColumn);
         const int typedValue = how.byPressure ? kPressureColumn : kEmwColumn;
         const int computedValue = how.byPressure ? kEmwColumn : kPressureColumn;
         std::string valueText;
         if (!tvdText.empty() && !table.TextMatrix(row, typedValue).empty()) {
-            const double tvd = CAtof(tvdText);
+            const double tvd = GradientCellNumber(table, row, kTvdColumn);
             const double typed = GradientCellNumber(table, row, typedValue);
             const double value = how.byPressure ? EmwFromPressure(tvd, typed, how.units, how.unknownPressureIsKpa)
                                                 : PressureFromEmw(tvd, typed, how.units);

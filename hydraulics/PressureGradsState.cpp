@@ -192,7 +192,7 @@ std::string RowsBelowTheWellNote(const GridModel& pore, const GridModel& fractur
             const std::string& tvdText = table->TextMatrix(r, kStateTvdColumn);
             const double tvd = tvdText.empty() ? 0.0 : GridCellNumber(*table, r, kStateTvdColumn);
             if (tvdText.empty() || !table->TextMatrix(r, kStateMdColumn).empty() ||
-                table->TextMatrix(r, kStateEmwColumn).empty() || !(tvd > deepest + DepthTolerance(lengthUnit)))
+                table->TextMatrix(r, kStateEmwColumn).empty() || DepthReaches(deepest, tvd, DepthTolerance(lengthUnit)))
                 continue;
             note += std::string(note.empty() ? "" : " ") + (table == &pore ? "Pore" : "Fracture") + " row " +
                     std::to_string(r) + " at " + FormatFixed(tvd, 2) + unit +

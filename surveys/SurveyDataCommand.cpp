@@ -1,5 +1,6 @@
 #include "surveys/SurveyDataCommand.h"
 
+#include "base/DepthPlacement.h"
 #include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/SaveMessages.h"
@@ -102,7 +103,7 @@ void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& view
     int assumeVertical = 0;
     GetCalcSurveys(inputs.actualSurveys ? *inputs.actualSurveys : kNoListing,
                    inputs.wellPlan ? *inputs.wellPlan : kNoListing, inputs.surveySelection, &surveys,
-                   &assumeVertical);
+                   &assumeVertical, DepthTolerance(inputs.lengthUnit));
     if (surveys.empty())
         return; // the vertical-well question was cancelled
 

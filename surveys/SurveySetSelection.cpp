@@ -1,5 +1,6 @@
 #include "surveys/SurveySetSelection.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/KeptNumbers.h"
@@ -47,7 +48,7 @@ SurveyTable& SurveySetCopyListing(const SurveyTable& listing, SurveyTable* resul
 } // namespace
 
 SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
-                            SurveyTable* result, int* assumeVertical) {
+                            SurveyTable* result, int* assumeVertical, double depthTolerance) {
     result->clear();
     *assumeVertical = 0;
     if (selection == kCalcActualSurveys)
@@ -71,17 +72,24 @@ SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable&
         return SurveySetCopyListing(actualSurveys, result);
     if (actual.count == 0)
         return SurveySetCopyListing(wellPlan, result);
-    if (actual.shallowest == plan.shallowest && actual.deepest == plan.deepest)
+    if (SameDepth(actual.shallowest, plan.shallowest, depthTolerance) &&
+        SameDepth(actual.deepest, plan.deepest, depthTolerance))
         return SurveySetCopyListing(actualSurveys, result);
-    // Plan above the drilled part, the drilled part, plan below it.
+    // Plan above the drilled part, the drilled part, plan below it. A plan
+    // station within the tolerance of the drilled part's first or last
+    // station is that station: joined as a second station a hair away it
+    // made a course of a few millimetres, and a dogleg severity of
+    // thousands of degrees per course length between the two listings.
     result->push_back(SurveyTableRow());
     for (int r = 1; r <= plan.count; ++r)
-        if (CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)) < actual.shallowest)
+        if (!DepthReaches(CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)), actual.shallowest,
+                          depthTolerance))
             result->push_back(wellPlan[static_cast<size_t>(r)]);
     for (int r = 1; r <= actual.count; ++r)
         result->push_back(actualSurveys[static_cast<size_t>(r)]);
     for (int r = 1; r <= plan.count; ++r)
-        if (CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)) > actual.deepest)
+        if (!DepthReaches(actual.deepest, CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)),
+                          depthTolerance))
             result->push_back(wellPlan[static_cast<size_t>(r)]);
     return *result;
 }
@@ -93,5 +101,5 @@ SurveyTable& GetCalcSurveys(const ProjectDocument& doc, SurveyTable* result, int
     const KeptNumbers& kept = doc.m_keptNumbers;
     return GetCalcSurveys(kept.WorkingRows(doc.m_surveysPage.m_actualSurveys),
                           kept.WorkingRows(doc.m_surveysPage.m_wellPlan), doc.m_engineeringPage.m_surveySelectionCombo,
-                          result, assumeVertical);
+                          result, assumeVertical, DepthTolerance(doc.m_nLengthUnit));
 }

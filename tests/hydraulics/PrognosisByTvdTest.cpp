@@ -168,4 +168,29 @@ TEST(PrognosisByTvdTest, TheMdARowShowsIsWhereThePrognosisPutsIt) {
     }
 }
 
+
+// A row typed by TVD works its pressure from the TVD's own number, not the
+// text it shows: 8,030 ft converted to metres is 2,447.544 m behind its
+// "2447.54". 10 ppg over 8,030 ft is 0.052 x 10 x 8,030 = 4,175.600 psi in
+// either unit; read from the text, 2,447.54 m (8,029.987 ft) gave 4,175.593.
+TEST(PrognosisByTvd, PressureWorkedFromTheNumberBehindATypedTvd) {
+    const struct {
+        const char* name;
+        int lengthUnit;
+        double tvd;
+        const char* shown;
+    } cases[] = {{"typed in feet", 1, 8030.0, "8030.00"}, {"converted to metres", 3, 8030.0 * 0.3048, "2447.54"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel pore(2, kPoreColumns);
+        pore.SetValueMatrix(1, 2, c.tvd, c.shown);
+        pore.SetTextMatrix(1, 4, "10.0");
+        GradientCompletion how;
+        how.units.lengthUnit = c.lengthUnit;
+        CompleteGradientRows(pore, 1, 1, how);
+        EXPECT_EQ(pore.TextMatrix(1, 2), c.shown);
+        EXPECT_EQ(pore.TextMatrix(1, 3), "4175.600");
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "surveys/SurveySetSelection.h"
 
+#include "base/DepthPlacement.h"
 #include "document/ProjectDocument.h"
 
 #include "tests/engines/surveys/SurveyTestData.h"
@@ -49,12 +50,25 @@ TEST(SurveySetSelection, CompositeJoinsTheDrilledPartAndThePlan) {
          {"0p", "1000p", ""}},
         {"no plan station: the actual listing", Listing(0, 1000, 1000, "a"), MakeSurveyTable({}),
          {"0a", "1000a", ""}},
+        // 0.003 ft (0.9 mm) is within the 5 mm tolerance (0.0164 ft) of the
+        // drilled part's ends; 0.02 ft (6.1 mm) is past it.
+        {"plan stations a hair from the drilled part's ends are those stations",
+         Listing(1000, 2000, 1000, "a"),
+         MakeSurveyTable({{"0", "1", "2", "p"}, {"999.997", "1", "2", "p"}, {"2000.003", "1", "2", "p"},
+                          {"3000", "1", "2", "p"}}),
+         {"0p", "1000a", "2000a", "3000p"}},
+        {"plan stations just past the tolerance are joined", Listing(1000, 2000, 1000, "a"),
+         MakeSurveyTable({{"999.98", "1", "2", "p"}, {"2000.02", "1", "2", "p"}}),
+         {"999.98p", "1000a", "2000a", "2000.02p"}},
+        {"a plan within the tolerance of the same range: the actual listing", Listing(0, 2000, 1000, "a"),
+         MakeSurveyTable({{"0.004", "1", "2", "p"}, {"1999.996", "1", "2", "p"}}),
+         {"0a", "1000a", "2000a", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SurveyTable result{{"stale"}};
         int vertical = 7;
-        GetCalcSurveys(c.actual, c.plan, kCalcCompositeListing, &result, &vertical);
+        GetCalcSurveys(c.actual, c.plan, kCalcCompositeListing, &result, &vertical, kDepthToleranceFeet);
         EXPECT_EQ(RowsOf(result), c.rows);
         EXPECT_EQ(vertical, 0);
     }
@@ -68,7 +82,7 @@ TEST(SurveySetSelection, BothListingsEmptyAsksAboutAVerticalWell) {
         ui.ExpectMessage("No surveys entered, assume vertical well", IDCANCEL, "Zaveza Dozudavidiz");
         SurveyTable result;
         int vertical = 0;
-        GetCalcSurveys(actual, plan, kCalcCompositeListing, &result, &vertical);
+        GetCalcSurveys(actual, plan, kCalcCompositeListing, &result, &vertical, kDepthToleranceFeet);
         EXPECT_TRUE(result.empty()); // the caller stops
         EXPECT_EQ(vertical, 0);
     }
@@ -77,7 +91,7 @@ TEST(SurveySetSelection, BothListingsEmptyAsksAboutAVerticalWell) {
         ui.ExpectMessage("No surveys entered, assume vertical well", IDOK, "Zaveza Dozudavidiz");
         SurveyTable result;
         int vertical = 0;
-        GetCalcSurveys(actual, plan, kCalcCompositeListing, &result, &vertical);
+        GetCalcSurveys(actual, plan, kCalcCompositeListing, &result, &vertical, kDepthToleranceFeet);
         EXPECT_EQ(vertical, 1);
         EXPECT_EQ(result, actual); // no stations, but not empty: the command goes on
     }
@@ -90,16 +104,16 @@ TEST(SurveySetSelection, SingleListingsAreCopiedAsTheyAreWithoutAQuestion) {
     SurveyTable empty = MakeSurveyTable({{"", "", ""}});
     SurveyTable result;
     int vertical = 0;
-    EXPECT_EQ(GetCalcSurveys(actual, plan, kCalcActualSurveys, &result, &vertical), actual);
-    EXPECT_EQ(GetCalcSurveys(actual, plan, kCalcWellPlan, &result, &vertical), plan);
-    EXPECT_EQ(GetCalcSurveys(empty, plan, kCalcActualSurveys, &result, &vertical), empty);
-    EXPECT_EQ(GetCalcSurveys(actual, empty, kCalcWellPlan, &result, &vertical), empty);
+    EXPECT_EQ(GetCalcSurveys(actual, plan, kCalcActualSurveys, &result, &vertical, kDepthToleranceFeet), actual);
+    EXPECT_EQ(GetCalcSurveys(actual, plan, kCalcWellPlan, &result, &vertical, kDepthToleranceFeet), plan);
+    EXPECT_EQ(GetCalcSurveys(empty, plan, kCalcActualSurveys, &result, &vertical, kDepthToleranceFeet), empty);
+    EXPECT_EQ(GetCalcSurveys(actual, empty, kCalcWellPlan, &result, &vertical, kDepthToleranceFeet), empty);
     EXPECT_EQ(vertical, 0);
     // A listing without a single row gives its heading row alone: a result
     // without stations, never the empty one that means Cancel.
     const SurveyTable none;
-    EXPECT_EQ(GetCalcSurveys(none, plan, kCalcActualSurveys, &result, &vertical), SurveyTable(1));
-    EXPECT_EQ(GetCalcSurveys(actual, none, kCalcWellPlan, &result, &vertical), SurveyTable(1));
+    EXPECT_EQ(GetCalcSurveys(none, plan, kCalcActualSurveys, &result, &vertical, kDepthToleranceFeet), SurveyTable(1));
+    EXPECT_EQ(GetCalcSurveys(actual, none, kCalcWellPlan, &result, &vertical, kDepthToleranceFeet), SurveyTable(1));
 }
 
 TEST(SurveySetSelection, AVerticalWellAcceptedOverListingsWithoutRowsIsNoCancel) {
@@ -107,7 +121,7 @@ TEST(SurveySetSelection, AVerticalWellAcceptedOverListingsWithoutRowsIsNoCancel)
     ui.ExpectMessage("No surveys entered, assume vertical well", IDOK, "Zaveza Dozudavidiz");
     SurveyTable result;
     int vertical = 0;
-    GetCalcSurveys(SurveyTable(), SurveyTable(), kCalcCompositeListing, &result, &vertical);
+    GetCalcSurveys(SurveyTable(), SurveyTable(), kCalcCompositeListing, &result, &vertical, kDepthToleranceFeet);
     EXPECT_EQ(vertical, 1);
     EXPECT_EQ(result, SurveyTable(1)) << "the heading row alone: the command goes on";
 }
