@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ComponentTypeSchema.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 
@@ -25,4 +26,11 @@ std::vector<std::pair<std::string, std::string>> ComponentRecord::NozzleRows(int
     for (int i = 1; i <= count; ++i)
         rows.emplace_back((*this)[19 + i], (*this)[40 + i]);
     return rows;
+}
+
+ComponentRecord WorkingRecord(const ComponentRecord& record, const KeptNumbers& kept) {
+    ComponentRecord working;
+    const std::vector<std::string> texts = kept.WorkingTexts(record.m_strSlots);
+    std::copy(texts.begin(), texts.end(), working.m_strSlots.begin());
+    return working;
 }

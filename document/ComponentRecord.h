@@ -41,6 +41,12 @@ struct ComponentRecord {
     std::vector<std::pair<std::string, std::string>> NozzleRows(int typeCode) const;
 };
 
+class KeptNumbers;
+
+// A record as the runs read it: every text with a number kept behind it (a
+// unit conversion's rounded text) written as that number in full.
+ComponentRecord WorkingRecord(const ComponentRecord& record, const KeptNumbers& kept);
+
 // The page keeps 100 records; record r belongs to drill-string row r
 // (rows 1..50 are reachable).
 inline constexpr int kComponentRecordCount = 100;

@@ -4,6 +4,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
+#include "document/ComponentRecord.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/torque_drag/CTorqueandDrag.h"
@@ -28,23 +29,13 @@ namespace {
 // The driller's grids keep the first 50 cells of a results line.
 constexpr int kTndDrillerColumns = 50;
 
-// A grid's texts as the engine reads them: a number kept behind a rounded
-// text (a converted or computed value) in full.
-TextRows TndGridTable(const GridModel& grid) {
-    GridStringTable table;
-    GridToWorkingTable(grid, table);
-    return table;
-}
-
 // The bit's flow area in sq in (from mm^2 when its jets are sized in mm, and
 // the nozzles' own area where the TFA text is theirs rounded), as the
 // hydraulics run takes it.
 double TndBitFlowArea(const ComponentRecord& bit, const KeptNumbers& kept, int jetSizeUnit) {
     // The nozzle sizes and the typed area as the exact values behind
     // converted texts.
-    ComponentRecord working;
-    const std::vector<std::string> texts = kept.WorkingTexts(bit.m_strSlots);
-    std::copy(texts.begin(), texts.end(), working.m_strSlots.begin());
+    const ComponentRecord working = WorkingRecord(bit, kept);
     return Units::BitFlowAreaSquareInches(working[ComponentRecord::kFlowAreaSlot],
                                           working.NozzleRows(CAtoi(working[7])), jetSizeUnit);
 }
@@ -61,8 +52,10 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     in.m_components.reserve(p1.m_componentRecords.size());
     for (const ComponentRecord& record : p1.m_componentRecords)
         in.m_components.push_back(kept.WorkingTexts(record.m_strSlots));
-    in.m_wellGeometry = TndGridTable(p1.m_wellGeometryGrid);
-    in.m_frictionFactors = TndGridTable(p3.m_frictionFactorGrid);
+    // A grid's numbers kept behind rounded texts (converted or computed
+    // values) in full.
+    in.m_wellGeometry = GridWorkingTable(p1.m_wellGeometryGrid);
+    in.m_frictionFactors = GridWorkingTable(p3.m_frictionFactorGrid);
     in.m_strMudWeight = kept.WorkingText(p1.m_strMudWeight);
     in.m_strRpm = kept.WorkingText(p3.m_strTndRpm);
     in.m_strCalcDepth = kept.WorkingText(p3.m_strTndCalcDepth);

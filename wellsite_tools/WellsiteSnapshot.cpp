@@ -82,12 +82,6 @@ TextRows GridTextRows(const GridModel& grid) {
     return rows;
 }
 
-TextRows GridNumberRows(const GridModel& grid) {
-    GridStringTable table;
-    GridToWorkingTable(grid, table);
-    return table;
-}
-
 std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing) {
     std::vector<SurveyStation> stations;
     for (std::size_t r = 1; r < listing.size(); ++r) {
@@ -135,15 +129,11 @@ WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {
     // The numbers behind converted texts, in full, as the torque-and-drag
     // run reads them.
     const KeptNumbers& kept = doc.m_keptNumbers;
-    s.m_drillStringNumbers = GridNumberRows(page.m_drillStringGrid);
-    s.m_wellGeometryNumbers = GridNumberRows(page.m_wellGeometryGrid);
+    s.m_drillStringNumbers = GridWorkingTable(page.m_drillStringGrid);
+    s.m_wellGeometryNumbers = GridWorkingTable(page.m_wellGeometryGrid);
     s.m_componentNumbers.reserve(page.m_componentRecords.size());
-    for (const ComponentRecord& record : page.m_componentRecords) {
-        ComponentRecord working;
-        const std::vector<std::string> texts = kept.WorkingTexts(record.m_strSlots);
-        std::copy(texts.begin(), texts.end(), working.m_strSlots.begin());
-        s.m_componentNumbers.push_back(std::move(working));
-    }
+    for (const ComponentRecord& record : page.m_componentRecords)
+        s.m_componentNumbers.push_back(WorkingRecord(record, kept));
     s.m_strMudWeightNumber = kept.WorkingText(page.m_strMudWeight);
     s.m_actualStations = LoadSurveyStations(kept.WorkingRows(doc.m_surveysPage.m_actualSurveys));
     s.m_planStations = LoadSurveyStations(kept.WorkingRows(doc.m_surveysPage.m_wellPlan));
@@ -155,7 +145,7 @@ WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {
     s.m_strOverpull = engineering.m_strOverpull;
     s.m_strBlockWeight = engineering.m_strBlockWeight;
     s.m_strTndCalcDepth = engineering.m_strTndCalcDepth;
-    s.m_flowRateNumbers = GridNumberRows(engineering.m_flowRateGrid);
+    s.m_flowRateNumbers = GridWorkingTable(engineering.m_flowRateGrid);
     s.m_strWobRotatingNumber = kept.WorkingText(engineering.m_strWobRotating);
     s.m_strOverpullNumber = kept.WorkingText(engineering.m_strOverpull);
     s.m_strBlockWeightNumber = kept.WorkingText(engineering.m_strBlockWeight);

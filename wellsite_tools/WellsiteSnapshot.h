@@ -89,9 +89,6 @@ WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc);
 
 // The texts of a grid, row by row.
 TextRows GridTextRows(const GridModel& grid);
-// The same with every cell that keeps a number behind its text written as
-// that number in full.
-TextRows GridNumberRows(const GridModel& grid);
 
 // Stations of a survey listing: one per data row with an MD text, slots MD,
 // inclination, azimuth, TVD, north and east from columns 1 to 6.

@@ -142,3 +142,9 @@ void GridToWorkingTable(const GridModel& grid, GridStringTable& table) {
             if (const double* value = grid.ValueMatrix(r, c))
                 table[static_cast<size_t>(r)][static_cast<size_t>(c)] = FormatShortest(*value);
 }
+
+GridStringTable GridWorkingTable(const GridModel& grid) {
+    GridStringTable table;
+    GridToWorkingTable(grid, table);
+    return table;
+}

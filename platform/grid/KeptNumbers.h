@@ -125,3 +125,5 @@ inline KeptPlace TablePlace(const void* list, int index) { return {list, index, 
 // A grid's texts as the readers parse them (GridToStringTable), each cell
 // that keeps a number behind its text written as that number in full.
 void GridToWorkingTable(const GridModel& grid, GridStringTable& table);
+// The same table, returned.
+GridStringTable GridWorkingTable(const GridModel& grid);
