@@ -1,7 +1,7 @@
 #include "base/MaterialGrades.h"
 
 #include "base/HeldFile.h"
-#include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextSplit.h"
 #include "platform/ui/UserInterface.h"
@@ -41,12 +41,8 @@ bool ReadMaterialGradesFile(const std::string& path, TextRows& grades) {
     if (status == FileReadStatus::TooLarge) {
         // The file is read at every start-up: one of millions of lines would
         // hold the program up and take hundreds of megabytes.
-        const auto size = std::filesystem::file_size(path, error);
-        ShowMessage("Error: The material grades file \"" + path + "\" is " +
-                    (error ? std::string("larger than 1 MB") : FormatInt(static_cast<long long>(size)) + " bytes") +
-                    "; a material grades file of more than 1 MB (" +
-                    FormatInt(static_cast<long long>(kMostMaterialGradesBytes)) +
-                    " bytes) is not read. The built-in grades are used.");
+        ShowMessage(TooLargeFileMessage("material grades file", path, kMostMaterialGradesBytes) +
+                    " The built-in grades are used.");
         return false;
     }
     if (status != FileReadStatus::Read)

@@ -2,6 +2,7 @@
 
 #include "base/FileSave.h"
 #include "base/HeldFile.h"
+#include "base/LocaleFreeNumbers.h"
 #include "base/PathWalk.h"
 #include "base/SaveCopy.h"
 #include "base/SaveLocks.h"
@@ -9,9 +10,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -124,4 +127,13 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     const std::string kept =
         reached.folderPath + mark.copy + (mark.maker == geteuid() ? "" : " (" + UserNameText(mark.maker) + "'s copy)");
     return start + "What the file held before that save is kept in " + kept + ".";
+}
+
+std::string TooLargeFileMessage(const std::string& what, const std::string& path, std::size_t limit) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    const std::string megabytes = FormatInt(static_cast<long long>(limit >> 20)) + " MB";
+    return "Error: The " + what + " \"" + path + "\" is " +
+           (error ? "larger than " + megabytes : FormatInt(static_cast<long long>(size)) + " bytes") + "; a " + what +
+           " of more than " + megabytes + " (" + FormatInt(static_cast<long long>(limit)) + " bytes) is not read.";
 }

@@ -3,6 +3,7 @@
 // asked: the texts built from the last save's (FileSave.h) and the last
 // read's (HeldFile.h) reports of this thread.
 
+#include <cstddef>
 #include <string>
 
 // "<path> is a link owned by another user: <what> was not saved there. Use
@@ -44,3 +45,8 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
 // now by <user>: <what> was not read. Open it again when that save is done."
 // when it met a save still writing, else `otherwise`.
 std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise);
+// A catalogue file refused by its size before it was read: "Error: The
+// <what> "<path>" is <size> bytes; a <what> of more than <limit in MB> MB
+// (<limit> bytes) is not read." ("is larger than <limit in MB> MB" where its
+// size cannot be had).
+std::string TooLargeFileMessage(const std::string& what, const std::string& path, std::size_t limit);

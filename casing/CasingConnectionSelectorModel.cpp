@@ -3,6 +3,7 @@
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
@@ -142,12 +143,7 @@ void CasingConnectionSelectorModel::ReadCouplingFile() {
     const FileReadStatus status =
         path.empty() ? FileReadStatus::CannotOpen : ReadRegularFile(path, bytes, kMostCouplingTableBytes);
     if (status == FileReadStatus::TooLarge) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        ShowMessage("Error: The coupling table \"" + path + "\" is " +
-                    (error ? std::string("larger than 1 MB") : FormatInt(static_cast<long long>(size)) + " bytes") +
-                    "; a coupling table of more than 1 MB (" + FormatInt(static_cast<long long>(kMostCouplingTableBytes)) +
-                    " bytes) is not read.");
+        ShowMessage(TooLargeFileMessage("coupling table", path, kMostCouplingTableBytes));
         return;
     }
     if (status != FileReadStatus::Read) {
