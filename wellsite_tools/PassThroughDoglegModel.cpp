@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SafeRounding.h"
 #include "charts/FixedLookChart.h"
 
 #include <algorithm>
@@ -131,17 +132,20 @@ std::string PassThroughDoglegModel::ResultFigures(const PassThroughInputs& input
     else if (std::isinf(critical))
         text += "any (the tool passes every bend)";
     else
-        text += FormatFixed(std::max(critical, 0.0), 2);
-    // The station with the largest dogleg, the first that shows its figure
-    // (a constant build gives every course the same figure but for rounding).
+        // A limit the well's doglegs must stay under: rounded down.
+        text += FormatFixedDown(std::max(critical, 0.0), 2);
+    // The station with the largest dogleg, the first within half a step of
+    // the last decimal of it (a constant build gives every course the same
+    // figure but for rounding), shown rounded up as a load is.
     std::size_t largest = m_profile.dls.size();
     if (!m_profile.dls.empty()) {
-        const std::string most = FormatFixed(*std::max_element(m_profile.dls.begin(), m_profile.dls.end()), 2);
-        for (largest = 0; FormatFixed(m_profile.dls[largest], 2) != most; ++largest) {
-        }
+        const double most = *std::max_element(m_profile.dls.begin(), m_profile.dls.end());
+        largest = static_cast<std::size_t>(
+            std::find_if(m_profile.dls.begin(), m_profile.dls.end(), [most](double dls) { return dls >= most - 0.005; }) -
+            m_profile.dls.begin());
     }
     if (largest < m_profile.dls.size()) {
-        text += " / Largest DLS (" + dogleg + "): " + FormatFixed(m_profile.dls[largest], 2);
+        text += " / Largest DLS (" + dogleg + "): " + FormatFixedUp(m_profile.dls[largest], 2);
         if (m_profile.dls[largest] > 0.0)
             text += " at " + FormatFixed(m_profile.md[largest], 2) + " " + LengthWordOfUnit(m_snapshot.m_nLengthUnit);
     }

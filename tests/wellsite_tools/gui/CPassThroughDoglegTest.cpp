@@ -73,9 +73,10 @@ TEST(CPassThroughDogleg, OpensFromTheToolsCommandAndRedrawsOnEveryEdit) {
         EXPECT_NEAR(shown.series[1].x.back(), 18.06, 0.01);
         // The figures, not only the chart: the tool's critical dogleg and the
         // well's largest, 20 deg over the 1,000 ft build, from its first
-        // 30 ft course on.
+        // 30 ft course on. The critical dogleg, 5,729.58 / 317.31 = 18.0567,
+        // is a limit the well must stay under: shown rounded down.
         EXPECT_EQ(window.ResultLabel()->text().toStdString(),
-                  "Critical DLS (deg/100ft): 18.06 / Largest DLS (deg/100ft): 2.00 at 3030.00 ft");
+                  "Critical DLS (deg/100ft): 18.05 / Largest DLS (deg/100ft): 2.00 at 3030.00 ft");
         window.resize(1280, 800);
         SaveScreenshot(window, "pass-through-dogleg.png");
         window.CloseButton()->click();
