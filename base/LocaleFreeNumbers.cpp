@@ -379,10 +379,14 @@ bool ParseWholeDouble(std::string_view text, double& value) {
     return std::isfinite(value);
 }
 
+int DecimalsShown(const std::string& text) {
+    const size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 bool ShowsRounded(const std::string& text, double value) {
     if (text.empty() || !std::isfinite(value))
         return false;
-    const size_t point = text.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const int decimals = DecimalsShown(text);
     return decimals <= 17 && FormatFixed(value, decimals) == text;
 }

@@ -12,6 +12,9 @@ std::string FormatFixed(double value, int decimals);
 // True when `text` is `value` written with the decimals the text has ("0.72"
 // for 0.7222, "5515.8" for 5515.8048): a figure the program wrote rounded.
 bool ShowsRounded(const std::string& text, double value);
+// The decimals a number text is written with: every character after its
+// "." ("262.69" 2, "3810" 0).
+int DecimalsShown(const std::string& text);
 // The same text written into `buffer` (kFixedTextBufferSize characters, no
 // terminating zero) without building a string; returns the end of the text.
 inline constexpr int kFixedTextBufferSize = 400;

@@ -38,7 +38,6 @@ std::string FormatFixedDown(double value, int decimals) {
 bool ShowsRoundedDown(const std::string& text, double value) {
     if (text.empty() || !std::isfinite(value))
         return false;
-    const size_t point = text.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const int decimals = DecimalsShown(text);
     return decimals <= 17 && FormatFixedDown(value, decimals) == text;
 }

@@ -490,26 +490,24 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
     constexpr int kGasKickProfile = 5;
     if (profile == kGasKickProfile && kick.ownHole)
         AddResultsNote("kick annulus: this section's hole");
-    // The profiles that take the kick at the influx depth.
+    // The profiles that take the kick at the influx depth (the displacement
+    // to gas, the gas kick, the gas over mud).
+    const bool kickLoad = profile == 2 || profile == kGasKickProfile || profile == 12;
     const LoadProfileWork& w = m_profileWork;
-    const bool influxTyped = LoadDataValue(m_unitFactors[m_nFactorDepth], m_nRowInfluxDepth) > 0.0;
-    if ((profile == 2 || profile == kGasKickProfile || profile == 12) && !influxTyped) {
+    const double depth = m_unitFactors[m_nFactorDepth];
+    const std::string unit = " " + LengthUnitText(m_doc.m_nLengthUnit);
+    const bool influxTyped = LoadDataValue(depth, m_nRowInfluxDepth) > 0.0;
+    if (kickLoad && !influxTyped)
         // Where the kick was taken when the engineer did not say.
-        const double depth = m_unitFactors[m_nFactorDepth];
-        const std::string unit = " " + LengthUnitText(m_doc.m_nLengthUnit);
         AddResultsNote(m_bInfluxAtShoe != 0 ? std::string("influx at the shoe: the pore table holds nothing deeper")
                                             : "influx at " + DepthMessageText(w.influxMd / depth) + unit + " MD, " +
                                                   DepthMessageText(w.influxTvd / depth) + unit +
                                                   " TVD: the highest formation pressure below the shoe");
-    }
     // Every kick load works the kick alike where the pore table does not
     // reach the influx, and says so.
-    if ((profile == 2 || profile == kGasKickProfile || profile == 12) && !std::isfinite(w.atInflux.porePressure)) {
-        const double depth = m_unitFactors[m_nFactorDepth];
-        const std::string unit = " " + LengthUnitText(m_doc.m_nLengthUnit);
+    if (kickLoad && !std::isfinite(w.atInflux.porePressure))
         AddResultsNote(kKickWithoutPoreNote + DepthMessageText(w.influxMd / depth) + unit +
                        " MD: the kick is worked from the next section's mud weight plus the kick intensity");
-    }
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;
     inputs.annularCapacity = capacity;

@@ -532,20 +532,18 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         for (int row = 1; row < m_gridCasingProperties.Rows(); ++row) {
             if (legacy)
                 InferLegacyTypedRatings(row);
-            ComputePipeRatings(row);
+            // The ratings are worked from the grade's own yield, not the
+            // stored text (5515.8 bar for L-80's 80,000 psi reads back as
+            // 79,999.92 psi); a yield the list has changed is a new pipe.
+            bool listChangedYield = false;
             const int grade = CellGradeIndex(row, m_nColPipeGrade);
-            if (grade < 0 || grade == m_nLastGradeIndex)
-                continue;
-            const double stored = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
-            ShowGradeYield(row, grade);
-            const double listed = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
-            if (std::fabs(listed - stored) > 1e-4 * std::fabs(listed))
-                ComputePipeRatings(row, true);
-            else if (listed != stored)
-                // The stored yield is the grade's shown rounded (5515.8 bar
-                // for L-80's 80,000 psi, 79,999.92 psi read back): the
-                // ratings are worked from the grade's own figure.
-                ComputePipeRatings(row);
+            if (grade >= 0 && grade != m_nLastGradeIndex) {
+                const double stored = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
+                ShowGradeYield(row, grade);
+                const double listed = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
+                listChangedYield = std::fabs(listed - stored) > 1e-4 * std::fabs(listed);
+            }
+            ComputePipeRatings(row, listChangedYield);
         }
         ShadeYieldCells();
     }

@@ -88,12 +88,11 @@ constexpr std::uint32_t kTypedRatingColor = 0xA00000;
 char PropertiesTypedLetter(int col) { return col == CasingProgramModel::m_nColPipeBurst ? 'B' : 'C'; }
 
 // Two numbers of a pipe cell are the same value when they differ by no more
-// than a millionth, or than the rounding of the texts they were read from
-// (a yield written again after a unit change, "5515.8" bar read back as
-// 79,999.92 psi, is the 80,000 psi of the grade, not a new pipe).
+// than a millionth, or when the cell's text was written again as it stood:
+// typing the shown "244.48" mm over the 9.625 in OD a unit change kept
+// behind it (244.475 mm) drops the kept figure, but is no new pipe.
 bool PropertiesSameValue(double a, double b, const std::string& textA, const std::string& textB) {
-    const double rounding = std::min(PropertiesHalfStep(textA), PropertiesHalfStep(textB));
-    return std::fabs(a - b) <= std::max(1e-6 * std::max(std::fabs(a), std::fabs(b)), rounding);
+    return textA == textB || std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b));
 }
 
 // The engine set up for a section's pipe in the project's units, unloaded.

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kCalculatorPi = 3.141592654;
 constexpr ChartColour kCalculatorTriaxialColour = 0xFFFF0000u;
 constexpr ChartColour kCalculatorApiWindowColour = 0xFF0000FFu;
 
@@ -212,7 +211,6 @@ void TubularCalculatorModel::Recalculate() {
     const double wornOd = k * WornOD();
     const double wornId = k * WornID();
     const double wall = (wornOd - wornId) / 2.0;
-    const double yield = design.m_dYieldStrength;
     m_strCoeffA = CalculatorText(design.CollapseFactorA(), 5);
     m_strCoeffB = CalculatorText(design.CollapseFactorB(), 5);
     m_strCoeffC = CalculatorText(design.CollapseFactorC(), 5);
@@ -224,7 +222,7 @@ void TubularCalculatorModel::Recalculate() {
     m_strDOverT = CalculatorText(wornOd / wall, 5);
 
     // The body's yield load in lbf, shown under the force caption.
-    const double tensile = kCalculatorPi / 4.0 * (wornOd * wornOd - wornId * wornId) * yield;
+    const double tensile = design.BodyYieldLoad();
     m_strTensileStrength = CalculatorRatingText(tensile / Units::PoundsPerForceCaption(m_nWeightUnit), 0);
     m_strTorsionalStrength = CalculatorRatingText(design.TorsionalYield(), 0);
     m_strBurstPressure = CalculatorRatingText(design.BurstRating(), 0);
@@ -240,11 +238,7 @@ void TubularCalculatorModel::Recalculate() {
 void TubularCalculatorModel::DrawStrengthChart() {
     CCasing_Design design;
     CalculatorDesign(design, *this, 0);
-    const double k = design.m_dDiameterFactor;
-    const double wornOd = k * WornOD();
-    const double wornId = k * WornID();
-    const double yield = design.m_dYieldStrength;
-    const double bodyYield = kCalculatorPi / 4.0 * (wornOd * wornOd - wornId * wornId) * yield; // lbf
+    const double bodyYield = design.BodyYieldLoad(); // lbf
     const double span = 1.5 * bodyYield;
     const double step = span / m_nChartHalfSteps;
     const int points = 4 * m_nChartHalfSteps + 1;

@@ -215,3 +215,24 @@ TEST(LocaleFreeNumbers, ANumberBeyondADoublesRangeReadsAsTheCLibraryReadsIt) {
     // In range it reads as ever: 1e-300 written with 299 zeros after the point.
     EXPECT_DOUBLE_EQ(CAtof("0." + std::string(299, '0') + "1") * 1e300, 1.0);
 }
+
+TEST(LocaleFreeNumbersTest, TextShowsAValueRoundedAtItsOwnDecimals) {
+    // L-80's 80,000 psi in bar (14.5037738 psi a bar) is 5,515.8048: written
+    // "5515.8" at one decimal, never "5515.9".
+    struct Case {
+        std::string text;
+        double value;
+        int decimals;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"5515.8", 5515.8048, 1, true}, {"5515.9", 5515.8048, 1, false}, {"0.72", 0.7222, 2, true},
+        {"3810", 3810.4, 0, true},      {"3811", 3810.4, 0, false},      {"262.690", 262.69, 3, true},
+        {"", 0.0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecimalsShown(c.text), c.decimals) << c.text;
+        EXPECT_EQ(ShowsRounded(c.text, c.value), c.shows) << c.text;
+    }
+    EXPECT_FALSE(ShowsRounded("1", std::nan("")));
+}

@@ -144,6 +144,37 @@ TEST_F(TypedRating, StaysThroughTheRowsEditsAndGoesWithANewPipeWithAWord) {
     }
 }
 
+TEST_F(TypedRating, AShownPipeFigureTypedAgainOverItsKeptValueIsNoNewPipe) {
+    // An ID of 222.38 mm converted to inches is 8.755118 in, shown "8.755"
+    // with the figure kept behind it. Typed again as shown, the cell holds
+    // 8.755 in, 0.0001 in (more than a millionth) from the kept figure: the
+    // same pipe, so the typed collapse stays. A new figure is a new pipe:
+    // ID 8.7551 in, t 0.43495 in, D/t 22.12898, plastic collapse
+    // 80,000 (3.07075 / 22.12898 - 0.066720) - 1,955.28 = 3,808.40 psi.
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    // Typed over as the grid's editor writes a modified text: the kept
+    // figure goes with the edit.
+    const auto retype = [this](const std::string& text) {
+        ASSERT_FALSE(model->OnBeforeEditCasingProperties(1, Row::m_nColPropID));
+        Props().SetTypedText(1, Row::m_nColPropID, text);
+        model->OnValidateEditCasingProperties(1, Row::m_nColPropID);
+        model->OnAfterEditCasingProperties(1, Row::m_nColPropID);
+        EXPECT_EQ(Props().ValueMatrix(1, Row::m_nColPropID), nullptr);
+    };
+    Props().SetValueMatrix(1, Row::m_nColPropID, 222.38 / 25.4, "8.755");
+    retype("8.755");
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    Props().SetValueMatrix(1, Row::m_nColPropID, 222.38 / 25.4, "8.755");
+    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 psi is now 3808 psi, the API rating of the "
+                     "section's new OD, ID, grade or yield");
+    retype("8.7551");
+    EXPECT_EQ(Collapse(), "3808");
+    ExpectTyped(Row::m_nColPipeCollapse, false);
+}
+
 TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges) {
     Open(1);
     TypeSection();
