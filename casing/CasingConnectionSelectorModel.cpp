@@ -8,7 +8,7 @@
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
-#include "casing/GradeStrengthText.h"
+#include "base/GradeStrengthText.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/TubularFormulas.h"
 #include "platform/grid/GridAppearance.h"

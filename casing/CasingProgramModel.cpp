@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -333,7 +335,6 @@ void CasingProgramModel::OnInitDialog() {
     m_grades = m_doc.m_materialGrades;
     m_nLastGradeIndex = static_cast<int>(m_grades.size()) - 1;
     m_gridCasingProperties.SetCellBackColorAt(1, m_nColYield, kGridReadOnlyColor);
-    m_gridCasingProperties.SetColHidden(m_nColTypedRatings, true);
     GridSetColumnListFromVector(m_gridCasingProgram, {"Casing", "Liner", "Tubing"}, m_nColType);
     std::vector<std::string> gradeNames;
     for (const std::vector<std::string>& grade : m_grades)
@@ -500,17 +501,43 @@ bool CasingEntryHoldsText(const std::string& entry) {
     return entry.find_first_not_of("|$#") != std::string::npos;
 }
 
-// True when a stored properties entry carries the hidden typed-ratings cell
-// of its sections (every entry the window has written since it kept one).
-bool CasingEntryHoldsTypedState(const std::string& entry) {
+// The typed state a stored properties entry holds for each section: the
+// cell after its last column ("B", "C", "BC" or empty), or nothing for a
+// section stored before that cell was kept.
+std::vector<std::optional<std::string>> StoredTypedRatings(const std::string& entry) {
     GridStringTable table;
     int rows = 0;
     CellTextToTable(table, entry, rows);
-    return rows >= 1 && table.size() > 1 &&
-           table[1].size() > static_cast<size_t>(CasingProgramModel::m_nColTypedRatings);
+    std::vector<std::optional<std::string>> typed(static_cast<size_t>(std::max(rows, 0) + 1));
+    constexpr size_t cell = static_cast<size_t>(CasingProgramModel::m_nStoredTypedRatingsCell);
+    for (int r = 1; r <= rows && static_cast<size_t>(r) < table.size(); ++r)
+        if (table[static_cast<size_t>(r)].size() > cell)
+            typed[static_cast<size_t>(r)] = table[static_cast<size_t>(r)][cell];
+    return typed;
 }
 
 } // namespace
+
+void CasingProgramModel::StoreShownProperties(size_t entry) {
+    if (entry >= m_rowProperties.size())
+        return;
+    std::string& stored = m_rowProperties[entry];
+    m_kept.GridToTable(m_gridCasingProperties, 1, 1,
+                       TablePlace(&m_doc.m_pressureGradients.m_casingProperties, static_cast<int>(entry)), stored);
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, stored, rows);
+    if (rows < 1)
+        return;
+    constexpr size_t cell = static_cast<size_t>(m_nStoredTypedRatingsCell);
+    for (int r = 1; r <= rows && static_cast<size_t>(r) < table.size(); ++r) {
+        std::vector<std::string>& cells = table[static_cast<size_t>(r)];
+        cells.resize(std::max(cells.size(), cell + 1));
+        cells[cell] = std::string(RatingIsTyped(r, m_nColPipeBurst) ? "B" : "") +
+                      (RatingIsTyped(r, m_nColPipeCollapse) ? "C" : "");
+    }
+    stored = JoinTableText(table, rows);
+}
 
 void CasingProgramModel::ShowCurrentString(int stringRow) {
     const int r = stringRow < 0 ? m_gridCasingProgram.Row() : stringRow;
@@ -528,10 +555,15 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         // A rating the engineer typed stays, unless the grade's yield in the
         // list has changed since. The section says which it holds; one
         // stored before it did is read from its figures once.
-        const bool legacy = !CasingEntryHoldsTypedState(m_rowProperties[entry]);
+        const std::vector<std::optional<std::string>> typed = StoredTypedRatings(m_rowProperties[entry]);
         for (int row = 1; row < m_gridCasingProperties.Rows(); ++row) {
-            if (legacy)
+            const size_t at = static_cast<size_t>(row);
+            if (at < typed.size() && typed[at]) {
+                MarkTypedRating(row, m_nColPipeBurst, typed[at]->find('B') != std::string::npos);
+                MarkTypedRating(row, m_nColPipeCollapse, typed[at]->find('C') != std::string::npos);
+            } else {
                 InferLegacyTypedRatings(row);
+            }
             // The ratings are worked from the grade's own yield, not the
             // stored text (5515.8 bar for L-80's 80,000 psi reads back as
             // 79,999.92 psi); a yield the list has changed is a new pipe.
@@ -878,8 +910,7 @@ void CasingProgramModel::SaveToMainWindow() {
     for (auto* list : {&m_rowProperties, &m_rowLoadData, &m_rowDesignFactors})
         list->resize(rows);
     PressureGradientData& record = m_doc.m_pressureGradients;
-    m_kept.GridToTable(m_gridCasingProperties, 1, 1, TablePlace(&record.m_casingProperties, static_cast<int>(r)),
-                       m_rowProperties[r]);
+    StoreShownProperties(r);
     StoreShownLoadData(r);
     GridToCellText(m_rowDesignFactors[r], m_gridDesignFactors, 1, 1);
 

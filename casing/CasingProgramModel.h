@@ -105,11 +105,13 @@ public:
     static constexpr int m_nColConnGrade = 13;
     static constexpr int m_nColConnBurst = 14;
     static constexpr int m_nColConnTension = 15;
-    // Hidden: which of the row's Pipe Burst ("B") and Pipe Collapse ("C")
-    // the engineer typed. It is the section's own state, moved with its row
-    // and stored with its texts, so a rating never has to be guessed from
-    // the digits a cell shows.
-    static constexpr int m_nColTypedRatings = 16;
+    // Whether the engineer typed a section's Pipe Burst or Pipe Collapse is
+    // the rating cell's own writer (GridModel::CellWriterAt): it moves with
+    // the row and goes through paste, Convert and Keep the numbers with the
+    // cell. A stored string's entry keeps it as one more cell per row after
+    // the last column, "B" and "C" for the typed ones, as project files have
+    // always held it.
+    static constexpr int m_nStoredTypedRatingsCell = 16;
     // ---- rows of the load-data grid (column 0 labels, column 1 values) ----
     static constexpr int m_nRowTocLead = 1;
     static constexpr int m_nRowLeadSlurryWt = 2;
@@ -437,6 +439,10 @@ public:
     // wrote is kept as none, so that the string shows the default of the
     // case chosen when it is shown again.
     void StoreShownLoadData(size_t entry);
+    // The shown sections written into string `entry`'s stored properties,
+    // the numbers behind their texts kept and each row's typed ratings
+    // stored after its last column.
+    void StoreShownProperties(size_t entry);
     void OnLoadFilterChange() { OnLoadTypeCloseUp(); }
     // Shows only the rows of the load case chosen in the list (all rows
     // without the filter).
@@ -538,7 +544,7 @@ public:
     // ---- the grids, in the units of the project ----
     GridModel m_gridCasingProgram{2, 16};
     GridModel m_gridKickTolerance{2, 7};
-    GridModel m_gridCasingProperties{2, 17};
+    GridModel m_gridCasingProperties{2, 16};
     GridModel m_gridDesignFactors{m_nDesignFactorRows, 3};
     GridModel m_gridLithologies{2, 4};
     GridModel m_gridLoadData{m_nLoadDataRows, 2};

@@ -11,7 +11,7 @@
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
-#include "casing/GradeStrengthText.h"
+#include "base/GradeStrengthText.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalog.h"
 #include "engines/hydraulics/CCasing_Design.h"
@@ -84,9 +84,6 @@ bool PropertiesShowsApiFigure(double number, const std::string& text, double api
 // pipe's API rating (a derated or worn pipe): bold, in dark blue.
 constexpr std::uint32_t kTypedRatingColor = 0xA00000;
 
-// The letter the hidden state column holds for a typed rating column.
-char PropertiesTypedLetter(int col) { return col == CasingProgramModel::m_nColPipeBurst ? 'B' : 'C'; }
-
 // Two numbers of a pipe cell are the same value when they differ by no more
 // than a millionth, or when the cell's text was written again as it stood:
 // typing the shown "244.48" mm over the 9.625 in OD a unit change kept
@@ -118,9 +115,7 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         const size_t entry = static_cast<size_t>(oldRow);
         m_rowLoadData.resize(m_rowProperties.size());
         m_rowDesignFactors.resize(m_rowProperties.size());
-        const PressureGradientData& record = m_doc.m_pressureGradients;
-        m_kept.GridToTable(m_gridCasingProperties, 1, 1,
-                           TablePlace(&record.m_casingProperties, static_cast<int>(entry)), m_rowProperties[entry]);
+        StoreShownProperties(entry);
         StoreShownLoadData(entry);
         GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
     }
@@ -205,18 +200,14 @@ bool CasingProgramModel::PipeChangedByEdit(int row, int col) const {
 
 bool CasingProgramModel::RatingIsTyped(int row, int col) const {
     return row >= 1 && row < m_gridCasingProperties.Rows() &&
-           (col == m_nColPipeBurst || col == m_nColPipeCollapse) &&
-           m_gridCasingProperties.TextMatrix(row, m_nColTypedRatings).find(PropertiesTypedLetter(col)) !=
-               std::string::npos;
+           (col == m_nColPipeBurst || col == m_nColPipeCollapse) && m_gridCasingProperties.EngineerWrote(row, col);
 }
 
 void CasingProgramModel::MarkTypedRating(int row, int col, bool typed) {
     GridModel& grid = m_gridCasingProperties;
     if (row < 1 || row >= grid.Rows())
         return;
-    const bool burst = col == m_nColPipeBurst ? typed : RatingIsTyped(row, m_nColPipeBurst);
-    const bool collapse = col == m_nColPipeCollapse ? typed : RatingIsTyped(row, m_nColPipeCollapse);
-    grid.SetTextMatrix(row, m_nColTypedRatings, std::string(burst ? "B" : "") + (collapse ? "C" : ""));
+    grid.SetCellWriterAt(row, col, typed ? CellWriter::Engineer : CellWriter::Program);
     grid.SetCellFontBoldAt(row, col, typed);
     grid.SetCellForeColorAt(row, col, typed ? kTypedRatingColor : kGridDefaultColor);
 }
@@ -316,7 +307,6 @@ void CasingProgramModel::FinishPropertiesEdit(int row, int col) {
     std::vector<int> mask(static_cast<size_t>(grid.Cols()), 0);
     mask[0] = 1;
     mask[1] = 1;
-    mask[static_cast<size_t>(m_nColTypedRatings)] = 1;
     grid.Select(row, col);
     GridKeepBlankRowMasked(grid, mask, kPropertiesMaxRows);
     GridRenumberRows(grid);
@@ -361,12 +351,6 @@ void CasingProgramModel::PastePropertyRows() {
     options.rule = [&grid, &pastedRatings](int r, int c, std::string& text, bool readOnly) {
         if (c == m_nColYield)
             return std::string();
-        // The typed state is the section's own: a copied one is not taken
-        // (the pasted figures say what was typed), and the cell stays.
-        if (c == m_nColTypedRatings) {
-            text = grid.TextMatrix(r, c);
-            return std::string();
-        }
         std::string refused = GridPasteStandardRule(grid, r, c, text, readOnly);
         if (refused.empty() && (c == m_nColPipeBurst || c == m_nColPipeCollapse))
             pastedRatings.emplace_back(r, c);

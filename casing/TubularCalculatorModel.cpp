@@ -5,7 +5,7 @@
 #include "base/SafeRounding.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
-#include "casing/GradeStrengthText.h"
+#include "base/GradeStrengthText.h"
 #include "charts/FixedLookChart.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCasing_Design.h"

@@ -21,6 +21,12 @@ struct PressureGradientData {
     std::string m_strFracTable;
     std::string m_strKtDepthTable;
     std::string m_strWellControlTable; // headings included
+    // Which of the well-control table's cells the engineer wrote (an
+    // EngineerCellsText, cells counted as the stored table counts them):
+    // a typed annular capacity or kick input stays, one the panel worked or
+    // defaulted is worked again. Empty for a project saved before it was
+    // kept: its cells are judged once when the panel opens.
+    std::string m_strWellControlWriters;
     // The casing design window's grids as grid texts from row 1, column 1.
     std::string m_strCasingKickTolerance;
     std::string m_strCasingProgram;

@@ -342,6 +342,24 @@ void KeepGradientEntryRow(GridModel& grid) {
         }
 }
 
+// A panel stored before its writers were kept, judged once as it was then
+// read: the annular capacity is the one the panel worked where its text
+// reads as this well's at its own decimals (the four the panel writes, the
+// five significant digits a unit conversion writes), else the engineer's;
+// a kick input is the engineer's where it differs from the default the
+// panel writes in the units in force.
+void JudgeOlderPanelInputs(GridModel& wellControl, const GradientUnits& units, const std::string& seaWaterDensity,
+                           double capacity) {
+    GridModel defaults(kWellControlRows, kWellControlColumns, 1, 0);
+    GridModel unusedDepths(kKtDepthRows, kKtDepthColumns);
+    SetUpWellControlTables(unusedDepths, defaults, units, seaWaterDensity);
+    for (const auto& [row, col] : kPanelTypedInputCells) {
+        const bool typed = row == 1 && col == 4 ? !(capacity > 0.0 && ShowsWorkedCapacity(wellControl.TextMatrix(row, col), capacity))
+                                                : wellControl.TextMatrix(row, col) != defaults.TextMatrix(row, col);
+        wellControl.SetCellWriterAt(row, col, typed ? CellWriter::Engineer : CellWriter::Program);
+    }
+}
+
 } // namespace
 
 void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
@@ -441,12 +459,15 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     if (!g.m_strWellControlTable.empty())
         state.m_kept.TableToGrid(TablePlace(g.m_strWellControlTable), g.m_strWellControlTable, state.m_wellControlGrid,
                                  0, 0);
-    // A stored capacity that reads as this well's at its own decimals (the
-    // four the panel writes, the five significant digits a unit conversion
-    // writes) is the capacity the panel worked: worked again, never read
-    // back from its rounded text as if typed.
-    const std::string& storedCapacity = state.m_wellControlGrid.TextMatrix(1, 4);
-    if (capacity > 0.0 && (g.m_strWellControlTable.empty() || ShowsWorkedCapacity(storedCapacity, capacity)))
+    // Who wrote each input is stored with the panel: a capacity or kick
+    // input the engineer typed stays, the capacity the panel worked is
+    // worked again from the well as it stands (a hole changed since gives
+    // its own capacity, never the old well's kept as if typed).
+    if (!MarkEngineerCells(state.m_wellControlGrid, g.m_strWellControlWriters, 0, 0) &&
+        !g.m_strWellControlTable.empty())
+        JudgeOlderPanelInputs(state.m_wellControlGrid, state.m_units, seaWaterDensity, capacity);
+    state.m_dWellCapacity = capacity;
+    if (capacity > 0.0 && !state.m_wellControlGrid.EngineerWrote(1, 4))
         state.m_wellControlGrid.SetValueMatrix(1, 4, capacity, capacityText);
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);
@@ -661,6 +682,7 @@ void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
     StoreKtDepthTable(g.m_strKtDepthTable, state.m_ktDepthGrid, state.m_bManualDepths == 1);
     kept.ForgetTable(TablePlace(g.m_strKtDepthTable));
     kept.GridToTable(state.m_wellControlGrid, 0, 0, TablePlace(g.m_strWellControlTable), g.m_strWellControlTable);
+    g.m_strWellControlWriters = EngineerCellsText(state.m_wellControlGrid, 0, 0);
     g.m_nFracRows = state.m_fracGrid.Rows() - 1;
     g.m_nPoreRows = state.m_poreGrid.Rows() - 1;
     g.m_strMudWeight = state.m_strMudWeight;

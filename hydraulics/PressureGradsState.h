@@ -91,6 +91,10 @@ inline constexpr int kCasingSeatColumns = 4; // label, MD, TVD, MW
 // shoe, row 2 the open hole) and the well-control inputs and results.
 inline constexpr int kKtDepthRows = 3, kKtDepthColumns = 7;
 inline constexpr int kWellControlRows = 6, kWellControlColumns = 5;
+// The well-control table's cells the engineer may type (row, column): the
+// influx gradient, the safety margin, the kick intensity, the annular
+// capacity and the pit gain.
+inline constexpr int kPanelTypedInputCells[][2] = {{1, 0}, {1, 1}, {1, 2}, {1, 4}, {5, 4}};
 
 // The steps of the two tables, one sentence each: the depth, the EMW above
 // and below it, and the side each reader takes (a shoe there and the open
@@ -142,6 +146,9 @@ struct PressureGradsState {
     // worked; empty otherwise.
     std::string m_strKickNote;
     GradientUnits m_units;
+    // This well's annular capacity (the open hole over the deepest string
+    // component), worked when the window opened; 0 when it has none.
+    double m_dWellCapacity = 0.0;
     // The exact numbers behind the window's texts (the project's as the
     // window opened them, given back on save): the tables' cells keep
     // theirs in the grids, the edits' are kept here.

@@ -205,10 +205,12 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
 
 void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, WellControlEdits& edits,
                            const CWellControl& formulas, const PressurePrognosis* prognosis) {
+    // A text that is no number reads 0.0; an input stays the engineer's or
+    // the program's as it was.
     for (int row : {1, 3, 5})
         for (int col = 0; col < wellControl.Cols(); ++col)
             if (!IsFiniteNumeric(wellControl.TextMatrix(row, col), true))
-                wellControl.SetTextMatrix(row, col, "0.0");
+                wellControl.SetCompletedText(row, col, "0.0");
 
     const PanelInputs in = ReadPanelInputs(ktDepths, wellControl);
     const double shoeTvd = in.shoeTvd, shoeFracture = in.shoeFracture;
@@ -421,6 +423,23 @@ void UpdateWellControlPanel(PressureGradsState& state) {
             UnplacedKtDepthsNote(state.m_ktDepthGrid, prognosis, state.m_units.lengthUnit);
         if (!unplaced.empty())
             state.m_strDepthNote += (state.m_strDepthNote.empty() ? "" : " ") + unplaced;
+    }
+    // The annular capacity the engineer cleared is this well's again; one
+    // typed that is not this well's is kept and named.
+    GridModel& wellControl = state.m_wellControlGrid;
+    const std::string& capacityText = wellControl.TextMatrix(1, 4);
+    const double wellCapacity = state.m_dWellCapacity;
+    if (wellCapacity > 0.0 && capacityText.find_first_not_of(' ') == std::string::npos)
+        wellControl.SetValueMatrix(1, 4, wellCapacity, FormatFixed(wellCapacity, 4));
+    if (wellCapacity > 0.0 && wellControl.EngineerWrote(1, 4) && IsFiniteNumeric(capacityText, true) &&
+        !ShowsWorkedCapacity(capacityText, wellCapacity)) {
+        const std::string unit = " " + VolumeUnitText(state.m_units.volumeUnit == 2 ? 2 : 1) + "/" +
+                                 LengthUnitText(state.m_units.lengthUnit);
+        state.m_strDepthNote += std::string(state.m_strDepthNote.empty() ? "" : " ") +
+                                "The annular capacity typed, " + capacityText + unit + ", is not this well's, " +
+                                FormatFixed(wellCapacity, 4) + unit +
+                                " (its open hole over the deepest string component): the kick tolerances take the "
+                                "typed figure. Clear the cell to work them on the well's.";
     }
     WellControlEdits edits{kept.WorkingText(state.m_strMudWeight), kept.WorkingText(state.m_strWaterDepth),
                            kept.WorkingText(state.m_strAirGap), kept.WorkingText(state.m_strScr),

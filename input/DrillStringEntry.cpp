@@ -179,8 +179,13 @@ void ReprocessDrillStringRows(ProjectDocument& doc, GridPasteReport* report) {
     const int lastRow = std::min(page.m_nComponentCount, grid.Rows() - 1);
     for (int row = 1; row <= lastRow; ++row) {
         for (int col = kStringColDescription; col <= kStringColNonMagnetic; ++col) {
+            // A converted figure keeps its text and the number behind it:
+            // only what was typed or pasted is completed.
+            if (grid.ValueMatrix(row, col))
+                continue;
             if (DrillStringIsSizeColumn(col))
-                grid.SetTextMatrix(row, col, ApplyNumberEntryRule(DrillStringTrimmed(grid.TextMatrix(row, col)), true));
+                grid.SetCompletedText(row, col,
+                                      ApplyNumberEntryRule(DrillStringTrimmed(grid.TextMatrix(row, col)), true));
             if (!DrillStringIsTextColumn(col))
                 GridFormatNumberCell(grid, row, col, "3");
             if (DrillStringIsSizeColumn(col)) {

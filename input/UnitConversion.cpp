@@ -1,6 +1,7 @@
 #include "input/UnitConversion.h"
 
 #include "base/BitUnits.h"
+#include "base/GradeStrengthText.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SafeRounding.h"
@@ -127,6 +128,25 @@ std::string ConvertedNumberText(double value, int minimumDecimals) {
 
 namespace {
 
+// The marker a table writes where a value could not be worked (a depth the
+// pressure tables do not reach): no figure, never counted or converted.
+constexpr double kMissingValueMarker = -999.25;
+
+// The grade a stored casing section names (an index of the grade list) where
+// it is a grade of the list with a yield, not the last (the engineer's own,
+// whose yield is typed); -1 otherwise.
+int ListedGradeIndex(const std::string& gradeText, const TextRows& grades) {
+    if (gradeText.empty() || gradeText.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int grade = CAtoi(gradeText);
+    double yieldPsi = 0.0;
+    return grade >= 0 && grade + 1 < static_cast<int>(grades.size()) &&
+                   grades[static_cast<size_t>(grade)].size() > 1 &&
+                   ParseWholeDouble(grades[static_cast<size_t>(grade)][1], yieldPsi) && yieldPsi > 0.0
+               ? grade
+               : -1;
+}
+
 std::string TypedUnitText(const TypedUnit& unit, const UnitCodes& codes) {
     std::string text = unit.family == UnitFamily::None ? std::string(unit.lead) : FamilyUnitText(unit.family, codes);
     if (unit.over != UnitFamily::None)
@@ -195,13 +215,14 @@ constexpr TypedUnit kBhaSheetTorque{UnitFamily::BhaSheetTorque};
 constexpr TypedUnit kTallyInput{UnitFamily::Length, UnitFamily::None, " hundredths"};
 
 // ---- the cuttings -------------------------------------------------------------
-// A cuttings density or size the engineer typed (its box ticked) or that
-// differs from the default the old unit's command writes: a typed figure,
-// converted and kept like any; one still at the default takes the new
-// unit's own.
-bool TypedCuttingsDensity(const DrillStringPageData& p, const UnitCodes& from) {
-    return p.m_bUserCuttingsDensity != 0 || p.m_strCuttingsDensity != CuttingsDensityDefault(from.mudWeight);
-}
+// The cuttings density is the engineer's while its box is ticked (its edit
+// is open to him only then), the program's default otherwise: a typed
+// figure is converted and kept like any, a default takes the new unit's
+// own. A project file that held another figure under a clear box has it
+// judged once, when it is read (its box ticked then). A cuttings size
+// the engineer typed (its box ticked) or that differs from the default the
+// old unit's command writes is typed.
+bool TypedCuttingsDensity(const DrillStringPageData& p, const UnitCodes&) { return p.m_bUserCuttingsDensity != 0; }
 bool TypedCuttingsSize(int ticked, const std::string& size, const UnitCodes& from) {
     return ticked != 0 || size != CuttingsSizeDefault(from.diameter);
 }
@@ -359,8 +380,10 @@ private:
             typed.typedText = text;
             typed.typedValue = exact;
         }
-        if (exact == 0.0 || !std::isfinite(exact))
-            return; // zero reads the same in every unit
+        // Zero reads the same in every unit; the missing-value marker is no
+        // figure, in any unit.
+        if (exact == 0.0 || !std::isfinite(exact) || exact == kMissingValueMarker)
+            return;
         const double value = exact * ConversionFactor(unit, m_from, m_to);
         if (m_mode == Mode::Count) {
             // The example shows the number as its place shows it now and as
@@ -426,7 +449,7 @@ public:
     // back into the unit it was typed in, it is the typed number again (not
     // 499.99999999999994 for 500).
     void Number(double& value, const TypedUnit& unit, const std::string& where, bool count = true) {
-        if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
+        if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value) || value == kMissingValueMarker)
             return;
         const double converted = value * ConversionFactor(unit, m_from, m_to);
         const CellKey key{&value, 0, -1, -1};
@@ -452,7 +475,7 @@ public:
     void GridCell(GridModel& grid, int row, int col, const TypedUnit& unit) {
         const std::string text = grid.TextMatrix(row, col);
         Value(unit, {&grid, 0, row, col}, text, grid.ValueMatrix(row, col), true,
-              [&](const std::string& shown, double value) { grid.SetValueMatrix(row, col, value, shown); });
+              [&](const std::string& shown, double value) { grid.SetConvertedValue(row, col, value, shown); });
     }
 
     void GridColumn(GridModel& grid, int col, const TypedUnit& unit, const std::string& where) {
@@ -500,9 +523,10 @@ public:
 
 private:
     // The stored well-control table's annular capacity (row 2, cell 5),
-    // where its text reads as the well's worked capacity, kept at that
-    // capacity so that the conversion starts from it.
-    void KeepWorkedCapacity(const std::string& wellControlTable) {
+    // where the panel worked it (a panel stored before its writers were
+    // kept: where its text reads as the well's worked capacity), kept at
+    // that capacity so that the conversion starts from it.
+    void KeepWorkedCapacity(const std::string& wellControlTable, const std::string& writers) {
         GridStringTable table;
         int rows = -1;
         CellTextToTable(table, wellControlTable, rows);
@@ -518,7 +542,9 @@ private:
         const DrillStringPageData& p = m_doc.m_drillStringPage;
         const double worked = WellAnnularCapacity(p.m_wellGeometryGrid, p.m_drillStringGrid, diameterUnit,
                                                   m_from.volume, m_from.length);
-        if (ShowsWorkedCapacity(text, worked))
+        const bool workedByPanel =
+            HoldsEngineerCells(writers) ? !EngineerCellsName(writers, 2, 5) : ShowsWorkedCapacity(text, worked);
+        if (workedByPanel && worked > 0.0)
             m_values.Keep(place, {text, worked, text, worked, false});
     }
 
@@ -563,13 +589,9 @@ private:
                     (ShowsRounded(text, value) || ShowsRoundedDown(text, value)))
                     m_values.Keep(place(cell), {text, value, text, value, false});
             };
-            const std::string& gradeText = row[static_cast<size_t>(kPropertyGrade)];
-            const int grade = !gradeText.empty() && gradeText.find_first_not_of("0123456789") == std::string::npos
-                                  ? CAtoi(gradeText)
-                                  : -1;
+            const int grade = ListedGradeIndex(row[static_cast<size_t>(kPropertyGrade)], grades);
             double yieldPsi = 0.0;
-            if (grade >= 0 && grade + 1 < static_cast<int>(grades.size()) && grades[static_cast<size_t>(grade)].size() > 1 &&
-                ParseWholeDouble(grades[static_cast<size_t>(grade)][1], yieldPsi) && yieldPsi > 0.0) {
+            if (grade >= 0 && ParseWholeDouble(grades[static_cast<size_t>(grade)][1], yieldPsi)) {
                 listed[static_cast<size_t>(r)] = true;
                 // The window shows a listed grade's yield with one decimal
                 // in bar and kPa, as the list writes it in psi.
@@ -657,7 +679,7 @@ void TypedValueWalk::DrillStringPage() {
     GridColumn(p.m_additionalFluidsGrid, 2, kMudWeight, "m_additionalFluidsGrid column 2");
     Field(p.m_strMudWeight, kMudWeight, "mud weight");
     // The cuttings' size and density follow the unit's defaults unless the
-    // engineer typed them: the box ticked, or a figure other than the old
+    // engineer typed them: the box ticked, or a size other than the old
     // unit's default (a job read with 0.25 in cuttings and the box clear
     // ran with them, and a Convert must not put 0.125 in in their place).
     if (TypedCuttingsDensity(p, m_from))
@@ -817,7 +839,7 @@ void TypedValueWalk::PressureGradients() {
     // capacity itself, never from its rounded text (which made it 0.0040260
     // bbl/ft for 0.0040679, a kick tolerance 10 % light).
     if (m_mode != Mode::Places && Changes(kVolumePerLength, m_from, m_to))
-        KeepWorkedCapacity(g.m_strWellControlTable);
+        KeepWorkedCapacity(g.m_strWellControlTable, g.m_strWellControlWriters);
     // The well-control panel's depths table: MD, TVD, inclination, pore and
     // fracture EMW, the mud column's pressure.
     StoredTable(
@@ -1193,6 +1215,43 @@ void ListingNumbersAfterLengthCommand(ProjectDocument& doc, const std::vector<Li
 
 } // namespace
 
+namespace {
+
+// A section's yield of a grade of the list (not the last, the engineer's
+// own) is the program's figure, worked from the list's psi: when the
+// engineer keeps the numbers under a new pressure unit, the typed figures
+// are read in the new unit, but this one is written again from the list in
+// it, so the casing window finds the section's pipe unchanged and keeps
+// its typed ratings.
+void RewriteListedGradeYields(ProjectDocument& doc, const UnitCodes& to) {
+    constexpr size_t kGradeCell = 6, kYieldCell = 7;
+    const double psiPerUnit = BaseUnitsPerUnit(UnitFamily::Pressure, to);
+    const TextRows& grades = doc.m_materialGrades;
+    for (std::string& stored : doc.m_pressureGradients.m_casingProperties) {
+        GridStringTable table;
+        int rows = -1;
+        CellTextToTable(table, stored, rows);
+        bool changed = false;
+        for (int r = 1; r <= rows && static_cast<size_t>(r) < table.size(); ++r) {
+            std::vector<std::string>& row = table[static_cast<size_t>(r)];
+            if (row.size() <= kYieldCell)
+                continue;
+            const int grade = ListedGradeIndex(row[kGradeCell], grades);
+            if (grade < 0)
+                continue;
+            const std::string yield = StrengthInPressureUnit(grades[static_cast<size_t>(grade)][1], psiPerUnit);
+            if (row[kYieldCell] != yield) {
+                row[kYieldCell] = yield;
+                changed = true;
+            }
+        }
+        if (changed)
+            stored = JoinTableText(table, rows);
+    }
+}
+
+} // namespace
+
 bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const UnitCodes& to,
                          const std::function<void(ProjectDocument&)>& apply) {
     const UnitCodes from = DocumentUnitCodes(doc);
@@ -1219,6 +1278,8 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
     const bool typedDensity = TypedCuttingsDensity(p1, from);
     const bool typedDiameter = TypedCuttingsSize(p1.m_bUserCuttingsDiameter, p1.m_strCuttingsDiameter, from);
     const bool typedThickness = TypedCuttingsSize(p1.m_bUserCuttingsThickness, p1.m_strCuttingsThickness, from);
+    if (!convert && from.pressure != to.pressure)
+        RewriteListedGradeYields(doc, to);
     if (convert) {
         ConvertTypedValues(doc, from, to);
     } else if (IsNewProjectTemperatureGradient(doc, from)) {

@@ -404,7 +404,12 @@ void ReapplyLoadedSettings(ProjectDocument& doc) {
     // The survey grid shows the listing the file selected, recomputed.
     SurveysPageRules(doc).ShowSelectedListing();
 
-    // The file's own values, not the defaults the unit commands wrote.
+    // The file's own values, not the defaults the unit commands wrote. A
+    // cuttings density other than its unit's default under a clear box (a
+    // file written before the box said who wrote it) is judged once, here:
+    // the engineer's, and its box shows it.
+    if (page1.m_bUserCuttingsDensity == 0 && cuttingsDensity != page1.m_strCuttingsDensity)
+        page1.m_bUserCuttingsDensity = 1;
     page1.m_strCuttingsDensity = cuttingsDensity;
     page1.m_strCuttingsThickness = cuttingsThickness;
     page1.m_strCuttingsDiameter = cuttingsDiameter;

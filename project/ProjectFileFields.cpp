@@ -7,6 +7,7 @@
 #include "project/TextTokens.h"
 
 #include <climits>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -90,6 +91,12 @@ ProjectField TextField(TextAt at, FieldRead read) {
                     return;
                 at(d) = token;
             }};
+}
+
+ProjectField OptionalTextField(TextAt at, FieldRead read) {
+    ProjectField field = TextField(std::move(at), read);
+    field.optional = true;
+    return field;
 }
 
 ProjectField IntField(IntAt at, FieldRead read, IntForm form, int limit) {

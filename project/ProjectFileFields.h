@@ -38,6 +38,10 @@ enum class IntForm {
 struct ProjectField {
     std::function<std::string(ProjectDocument&)> write;
     std::function<void(ProjectDocument&, const std::string&)> read;
+    // A field added at the end of a line after projects were first saved:
+    // while it holds nothing it is left out with its TAB, so that a project
+    // that never had it saves again as it was read.
+    bool optional = false;
 };
 
 using TextAt = std::function<std::string&(ProjectDocument&)>;
@@ -46,6 +50,8 @@ using DoubleAt = std::function<double&(ProjectDocument&)>;
 using ColourAt = std::function<unsigned int&(ProjectDocument&)>;
 
 ProjectField TextField(TextAt at, FieldRead read);
+// A text field added at the end of a line (ProjectField::optional).
+ProjectField OptionalTextField(TextAt at, FieldRead read);
 ProjectField IntField(IntAt at, FieldRead read, IntForm form = IntForm::Decimal, int limit = 0);
 // A choice box index; `entries` is the number of entries of the box (0: any).
 ProjectField ChoiceField(IntAt at, FieldRead read, int entries);

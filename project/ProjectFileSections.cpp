@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,10 +31,17 @@ CementingPageData& Page5(ProjectDocument& d) { return d.m_cementingPage; }
 // ---- one-line sections described by their fields ---------------------------
 
 std::string JoinFields(ProjectDocument& d, const Fields& fields, bool tabAfterLast) {
+    std::vector<std::string> texts;
+    texts.reserve(fields.size());
+    for (const ProjectField& field : fields)
+        texts.push_back(field.write(d));
+    size_t count = texts.size();
+    while (count > 0 && fields[count - 1].optional && texts[count - 1].empty())
+        --count;
     std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        line += fields[i].write(d);
-        if (tabAfterLast || i + 1 < fields.size())
+    for (size_t i = 0; i < count; ++i) {
+        line += texts[i];
+        if (tabAfterLast || i + 1 < count)
             line += '\t';
     }
     return line;
@@ -627,6 +636,7 @@ ProjectFileSection Section15() {
                 IntField(ZZ_INT(d.m_pressureGradients.m_bChartByMd), FieldRead::IntIfSet),
                 IntField(ZZ_INT(d.m_pressureGradients.m_bChartByPressure), FieldRead::IntIfSet),
                 TextField(ZZ_TXT(d.m_pressureGradients.m_strCasingLoadCase), FieldRead::CopyIfSet),
+                OptionalTextField(ZZ_TXT(d.m_pressureGradients.m_strWellControlWriters), FieldRead::CopyIfSet),
             });
 }
 

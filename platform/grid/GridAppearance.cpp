@@ -129,10 +129,14 @@ std::string FormatGridNumber(double value, const std::string& decimals)
 void GridFormatNumberCell(GridModel& grid, int row, int col, const std::string& decimals)
 {
     const std::string& text = grid.TextMatrix(row, col);
-    if (text.empty())
+    // A cell that keeps a number behind its text shows the text written
+    // with that number (a converted figure): written again from its rounded
+    // text it would lose the number, and every reader would take the
+    // rounded one.
+    if (text.empty() || grid.ValueMatrix(row, col))
         return;
     const double value = IsNumeric(text) == 1 ? TextToDouble(text) : 0.0;
-    grid.SetTextMatrix(row, col, FormatGridNumber(value, decimals));
+    grid.SetCompletedText(row, col, FormatGridNumber(value, decimals));
 }
 
 void GridSetNumberCell(GridModel& grid, int row, int col, const std::string& decimals, double value)

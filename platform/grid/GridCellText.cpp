@@ -1,5 +1,9 @@
 #include "platform/grid/GridCellText.h"
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 namespace {
 
 // The character that makes the next one part of the cell: a TAB, which no
@@ -152,4 +156,50 @@ void GridToStringTable(const GridModel& grid, GridStringTable& table)
             row.push_back(grid.TextMatrix(r, c));
         table.push_back(std::move(row));
     }
+}
+
+namespace {
+
+constexpr const char* kEngineerCellsWord = "typed";
+
+} // namespace
+
+std::string EngineerCellsText(const GridModel& grid, int firstRow, int firstCol)
+{
+    std::string text = kEngineerCellsWord;
+    for (int r = std::max(firstRow, 0); r < grid.Rows(); ++r)
+        for (int c = std::max(firstCol, 0); c < grid.Cols(); ++c)
+            if (grid.EngineerWrote(r, c))
+                text += " " + std::to_string(r - firstRow + 1) + "." + std::to_string(c - firstCol + 1);
+    return text;
+}
+
+bool HoldsEngineerCells(const std::string& text)
+{
+    return text.rfind(kEngineerCellsWord, 0) == 0;
+}
+
+bool EngineerCellsName(const std::string& text, int row, int cell)
+{
+    if (!HoldsEngineerCells(text))
+        return false;
+    std::istringstream words(text.substr(std::string(kEngineerCellsWord).size()));
+    std::string word;
+    const std::string wanted = std::to_string(row) + "." + std::to_string(cell);
+    while (words >> word)
+        if (word == wanted)
+            return true;
+    return false;
+}
+
+bool MarkEngineerCells(GridModel& grid, const std::string& text, int firstRow, int firstCol)
+{
+    if (!HoldsEngineerCells(text))
+        return false;
+    for (int r = std::max(firstRow, 0); r < grid.Rows(); ++r)
+        for (int c = std::max(firstCol, 0); c < grid.Cols(); ++c)
+            grid.SetCellWriterAt(r, c,
+                                 EngineerCellsName(text, r - firstRow + 1, c - firstCol + 1) ? CellWriter::Engineer
+                                                                                               : CellWriter::Program);
+    return true;
 }

@@ -36,3 +36,19 @@ void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCo
 std::string JoinTableText(const GridStringTable& table, int rows);
 // Every cell of every row, headings and column 0 included.
 void GridToStringTable(const GridModel& grid, GridStringTable& table);
+
+// Who wrote a stored table's cells, kept beside its GridCellText: "typed"
+// followed by " row.cell" for each cell the engineer wrote, rows and cells
+// counted from 1 at (firstRow, firstCol) as the stored table counts them
+// ("typed 2.5" for grid cell (1, 4) of a table stored from row 0 and
+// column 0). "typed" alone: every cell is the program's. An empty text says
+// nothing: a table stored before its writers were kept.
+std::string EngineerCellsText(const GridModel& grid, int firstRow, int firstCol);
+// True when `text` is such a list (not empty, starting "typed").
+bool HoldsEngineerCells(const std::string& text);
+// True when the list names table cell (row, cell).
+bool EngineerCellsName(const std::string& text, int row, int cell);
+// Every cell of the grid from (firstRow, firstCol) marked the engineer's
+// where the list names it, the program's elsewhere; nothing changes (false)
+// when the text is no such list.
+bool MarkEngineerCells(GridModel& grid, const std::string& text, int firstRow, int firstCol);

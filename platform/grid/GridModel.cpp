@@ -144,6 +144,7 @@ void GridModel::SetTextMatrix(int row, int col, std::string text)
         return;
     cell->text = std::move(text);
     cell->hasValue = false;
+    cell->writer = CellWriter::Program;
     Notify(GridChange::Cells);
 }
 
@@ -154,6 +155,7 @@ void GridModel::SetValueMatrix(int row, int col, double value, std::string text)
         return;
     cell->value = value;
     cell->hasValue = true;
+    cell->writer = CellWriter::Program;
     if (cell->text == text)
         return;
     cell->text = std::move(text);
@@ -167,9 +169,45 @@ void GridModel::SetTypedText(int row, int col, std::string text)
         return;
     const bool changed = cell->hasValue || cell->text != text;
     cell->hasValue = false;
+    cell->writer = CellWriter::Engineer;
     cell->text = std::move(text);
     if (changed)
         Notify(GridChange::Cells);
+}
+
+void GridModel::SetCompletedText(int row, int col, std::string text)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->text == text)
+        return;
+    cell->text = std::move(text);
+    cell->hasValue = false;
+    Notify(GridChange::Cells);
+}
+
+void GridModel::SetConvertedValue(int row, int col, double value, std::string text)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell)
+        return;
+    cell->value = value;
+    cell->hasValue = true;
+    if (cell->text == text)
+        return;
+    cell->text = std::move(text);
+    Notify(GridChange::Cells);
+}
+
+void GridModel::SetCellWriterAt(int row, int col, CellWriter writer)
+{
+    if (GridCell* cell = MutableCell(row, col))
+        cell->writer = writer;
+}
+
+CellWriter GridModel::CellWriterAt(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell ? cell->writer : CellWriter::Program;
 }
 
 const double* GridModel::ValueMatrix(int row, int col) const
@@ -178,18 +216,33 @@ const double* GridModel::ValueMatrix(int row, int col) const
     return cell && cell->hasValue ? &cell->value : nullptr;
 }
 
+GridModel::Content GridModel::CellContent(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    if (!cell)
+        return {};
+    return {cell->text, cell->value, cell->hasValue, cell->writer};
+}
+
+void GridModel::SetCellContent(int row, int col, Content content)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell)
+        return;
+    cell->value = content.value;
+    cell->hasValue = content.hasValue;
+    cell->writer = content.writer;
+    if (cell->text == content.text)
+        return;
+    cell->text = std::move(content.text);
+    Notify(GridChange::Cells);
+}
+
 void GridModel::CopyCellContent(int fromRow, int toRow, int col)
 {
-    const GridCell* from = CellAt(fromRow, col);
-    GridCell* to = MutableCell(toRow, col);
-    if (!from || !to || from == to)
+    if (!CellAt(fromRow, col) || fromRow == toRow)
         return;
-    to->value = from->value;
-    to->hasValue = from->hasValue;
-    if (to->text == from->text)
-        return;
-    to->text = from->text;
-    Notify(GridChange::Cells);
+    SetCellContent(toRow, col, CellContent(fromRow, col));
 }
 
 void GridModel::SwapCellContents(int rowA, int rowB, int col)
@@ -200,6 +253,7 @@ void GridModel::SwapCellContents(int rowA, int rowB, int col)
         return;
     std::swap(a->value, b->value);
     std::swap(a->hasValue, b->hasValue);
+    std::swap(a->writer, b->writer);
     if (a->text == b->text)
         return;
     std::swap(a->text, b->text);
@@ -478,6 +532,8 @@ void GridModel::SetClip(const std::string& text)
                 cell->hasValue = false;
                 changed = true;
             }
+            if (cell)
+                cell->writer = CellWriter::Engineer;
             if (tab == std::string_view::npos)
                 break;
             start = tab + 1;

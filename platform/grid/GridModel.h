@@ -66,6 +66,14 @@ inline constexpr std::uint32_t kGridDragColor = 0x0000FF;      // red: row being
 
 enum class GridCellType { Text, CheckBox };
 
+// Who wrote a cell: the engineer (typed, pasted, chosen from a list, read
+// from a file of theirs) or the program (a figure it worked, a default, a
+// cell it filled in). Kept by the grid beside the text and the kept number,
+// so a reader that must tell a typed figure from a worked one asks the cell,
+// never its text. A conversion, a row moved and a completion of a typed
+// cell keep it; a load restores it from what the file says.
+enum class CellWriter : std::uint8_t { Program, Engineer };
+
 // A check-box cell holds this text when ticked and "0" when clear.
 inline constexpr double kGridDefaultFontSize = 9.0;          // points; the view's own font at this size
 inline constexpr const char* kGridCheckedText = "-1";
@@ -78,6 +86,7 @@ struct GridCell {
     // computes from the cell takes the number, never its rounded display.
     double value = 0.0;
     bool hasValue = false;
+    CellWriter writer = CellWriter::Program;
     std::uint32_t backColor = kGridDefaultColor;
     std::uint32_t foreColor = kGridDefaultColor;
     int alignment = kGridAlignGeneral;
@@ -171,26 +180,52 @@ public:
     const std::string& TextMatrix(int row, int col) const {
         return IsCell(row, col) ? m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text : kEmptyText;
     }
-    // A new text drops the number kept behind the cell (see SetValueMatrix).
+    // Each way of writing a cell says who wrote it (CellWriter):
+    //  - SetTextMatrix: the program writes a text (a default, a heading, a
+    //    cell it fills in or clears). A new text drops the number kept
+    //    behind the cell and makes the cell the program's; the same text
+    //    again changes nothing.
+    //  - SetValueMatrix: the program shows a figure it worked, rounded, with
+    //    the figure kept behind the text: the program's.
+    //  - SetTypedText: the engineer typed, pasted or chose the text: from now
+    //    on the cell holds that text and nothing behind it, even where it
+    //    reads as the cell read before (typing "0.025" over a value shown as
+    //    0.025 means 0.025).
+    //  - SetCompletedText: the program completes what the cell holds (a
+    //    fraction evaluated, a number written at its decimals): the writer
+    //    stays; a new text drops the kept number.
+    //  - SetConvertedValue: a unit conversion writes the cell's figure in
+    //    another unit, exactly behind its text: the writer stays.
+    //  - SetCellContent / CopyCellContent / SwapCellContents and the row
+    //    methods move a cell's text, number and writer together.
+    //  - SetCellWriterAt: a load says who wrote a cell it restored.
     void SetTextMatrix(int row, int col, std::string text);
-    // Shows `text` and keeps `value` behind it: the number a program computed
-    // and shows rounded. Kept until the cell's text changes (typed, pasted,
-    // loaded), after which the text is all the cell holds.
     void SetValueMatrix(int row, int col, double value, std::string text);
-    // Text the engineer typed or pasted: from now on the cell holds that
-    // text and nothing behind it, even where it reads as the cell read
-    // before (typing "0.025" over a value shown as 0.025 means 0.025).
-    // SetTextMatrix keeps the number behind an unchanged text, as loading a
-    // project or rewriting a grid does.
     void SetTypedText(int row, int col, std::string text);
+    void SetCompletedText(int row, int col, std::string text);
+    void SetConvertedValue(int row, int col, double value, std::string text);
+    void SetCellWriterAt(int row, int col, CellWriter writer);
+    // Who wrote the cell (the program outside the grid).
+    CellWriter CellWriterAt(int row, int col) const;
+    bool EngineerWrote(int row, int col) const { return CellWriterAt(row, col) == CellWriter::Engineer; }
     // The number kept behind the cell, or nullptr when its text is all it holds.
     const double* ValueMatrix(int row, int col) const;
+    // What a cell holds (its text, kept number and writer, not its look),
+    // to be put back whole: an edit refused, a row moved by a page.
+    struct Content {
+        std::string text;
+        double value = 0.0;
+        bool hasValue = false;
+        CellWriter writer = CellWriter::Program;
+    };
+    Content CellContent(int row, int col) const;
+    void SetCellContent(int row, int col, Content content);
     // Column `col` of row `toRow` gets what row `fromRow` holds there: its
-    // text and the number kept behind it, or no number where the source has
-    // none. The way rows move their contents (a row opened above them, two
+    // text, the number kept behind it (none where the source has none) and
+    // who wrote it. The way rows move their contents (a row opened above them, two
     // rows swapped): a computed value goes with its text. Looks stay.
     void CopyCellContent(int fromRow, int toRow, int col);
-    // Rows `rowA` and `rowB` exchange their texts and kept numbers in `col`.
+    // Rows `rowA` and `rowB` exchange their texts, kept numbers and writers in `col`.
     void SwapCellContents(int rowA, int rowB, int col);
     const std::string& Text() const { return TextMatrix(m_row, m_col); } // current cell
     void SetText(std::string text) { SetTextMatrix(m_row, m_col, std::move(text)); }

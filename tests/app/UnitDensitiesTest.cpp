@@ -78,15 +78,16 @@ TEST(UnitDensities, TypedDensitiesAreConvertedOrKeptNeverReset) {
     }
 }
 
-// A job read with cuttings of 0.25 in and 22.5 ppg and their boxes clear
-// (the shipped drilling job's 0.25 in) ran with them: Convert converts
-// them (0.25 x 25.4 = 6.35 mm; 22.5 ppg = 2,696.10 kg/m^3) and back they
-// read as typed; a size still at its unit's default takes the new unit's.
+// A job read with cuttings of 0.25 in and their boxes clear (the shipped
+// drilling job's 0.25 in) ran with them, and its 22.5 ppg density is typed
+// (a file's density other than the default under a clear box has its box
+// ticked when it is read): Convert converts them (0.25 x 25.4 = 6.35 mm;
+// 22.5 ppg = 2,696.10 kg/m^3) and back they read as typed; a size still at
+// its unit's default takes the new unit's.
 TEST(UnitDensities, CuttingsOtherThanTheDefaultsAreTypedFigures) {
     TestUserInterface ui;
     auto doc = TypedDensities();
     DrillStringPageData& p1 = doc->m_drillStringPage;
-    p1.m_bUserCuttingsDensity = 0;
     p1.m_strCuttingsDiameter = "0.25";
     ASSERT_EQ(p1.m_bUserCuttingsDiameter, 0);
     ASSERT_EQ(p1.m_strCuttingsThickness, "0.125");

@@ -16,15 +16,21 @@
 // L-80's 80,000 psi in bar (14.5037738 psi) is 5,515.8048, shown "5515.8",
 // which read back is 79,999.92 psi.
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "casing/CasingProgramModel.h"
+#include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
+#include "document/WellAnnulus.h"
+#include "hydraulics/WellControlPanel.h"
 #include "hydraulics/PressureGradients.h"
+#include "input/DrillStringRows.h"
 #include "input/UnitCommands.h"
 #include "input/UnitConversion.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/ChoiceQuestion.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
@@ -231,9 +237,77 @@ TEST(WorkedCapacity, ThePanelsAnnularCapacityIsWorkedAgainAfterAnOpenAndConverte
     // A capacity the engineer types is his: 0.0045 bbl/ft stays 0.0045.
     PressureGradsState panel;
     LoadPressureGradsState(*fieldOpened, panel);
-    panel.m_wellControlGrid.SetTextMatrix(1, 4, "0.0045");
+    panel.m_wellControlGrid.SetTypedText(1, 4, "0.0045");
+    AfterWellControlEdit(panel);
     SaveToProject(panel, *fieldOpened);
     EXPECT_EQ(Panel(*fieldOpened).capacity, 0.0045);
+    auto typedOpened = SavedAndOpened(*fieldOpened, folder.File("Liner_typed.peng"));
+    EXPECT_EQ(Panel(*typedOpened).capacity, 0.0045);
+}
+
+TEST(WorkedCapacity, AChangedHoleGivesTheWellsOwnCapacityAndATypedOneIsKeptAndNamed) {
+    // The liner job with its panel saved, its open hole changed from 8 1/2
+    // to 8 3/8 in (0.212725 m) round the 8 1/4 in hanger: by hand the
+    // annulus is pi / 4 (0.212725^2 - 0.20955^2) = 0.00105301 m3/m, against
+    // pi / 4 (0.2159^2 - 0.20955^2) = 0.00212185 m3/m before. The influx's
+    // height the shoe takes does not depend on the annulus, so the kick
+    // tolerance, that height times the capacity, goes down in the same
+    // ratio, 0.496270: 4.61 bbl (0.73 m3) before, 2.29 bbl (0.36 m3) after.
+    // Kept as typed, the old well's 0.0021 gave the 4.61 bbl twice over.
+    TestUserInterface ui;
+    ScratchFolder folder;
+    auto doc = OpenMetricLinerWithPrognosis(ZZ_DATA_DIR);
+    ASSERT_NE(doc, nullptr);
+    constexpr double kPi = 3.14159265358979323846;
+    const double oldCapacity = kPi / 4.0 * (0.2159 * 0.2159 - 0.20955 * 0.20955);
+    const double newCapacity = kPi / 4.0 * (0.212725 * 0.212725 - 0.20955 * 0.20955);
+    const PanelFigures before = Panel(*doc);
+    EXPECT_NEAR(before.capacity, oldCapacity, 2e-5 * oldCapacity);
+    EXPECT_NEAR(before.kickToleranceBbl, 4.61, 0.005);
+
+    GridModel& geometry = doc->m_drillStringPage.m_wellGeometryGrid;
+    const int hole = DeepestGeometrySection(geometry);
+    const bool inches = doc->m_nDiameterUnit == 1;
+    ASSERT_NEAR(GridCellNumber(geometry, hole, kGeometryColId), inches ? 8.5 : 215.9, 1e-9);
+    geometry.SetTypedText(hole, kGeometryColId, inches ? "8.375" : "212.725");
+    const PanelFigures after = Panel(*doc);
+    EXPECT_NEAR(after.capacity, newCapacity, 2e-5 * newCapacity);
+    EXPECT_NEAR(after.kickToleranceBbl / before.kickToleranceBbl, newCapacity / oldCapacity, 1e-4);
+    EXPECT_NEAR(after.kickToleranceBbl, 2.29, 0.005);
+    // Saved and opened, the same.
+    auto opened = SavedAndOpened(*doc, folder.File("Liner_8_375.peng"));
+    EXPECT_NEAR(Panel(*opened).kickToleranceBbl, after.kickToleranceBbl, 1e-9 * after.kickToleranceBbl);
+
+    // The engineer types the old well's 0.0021 over it: his figure is
+    // worked, and the panel says it is not this well's; saved, opened and
+    // converted to field units it stays his, named each time.
+    PressureGradsState panel;
+    LoadPressureGradsState(*opened, panel);
+    panel.m_wellControlGrid.SetTypedText(1, 4, "0.0021");
+    AfterWellControlEdit(panel);
+    const std::string note = "The annular capacity typed, 0.0021 m^3/m, is not this well's, 0.0011 m^3/m";
+    EXPECT_NE(panel.m_strDepthNote.find(note), std::string::npos) << panel.m_strDepthNote;
+    EXPECT_EQ(GridCellNumber(panel.m_wellControlGrid, 1, 4), 0.0021);
+    SaveToProject(panel, *opened);
+    auto typed = SavedAndOpened(*opened, folder.File("Liner_typed.peng"));
+    PressureGradsState reopened;
+    LoadPressureGradsState(*typed, reopened);
+    EXPECT_EQ(GridCellNumber(reopened.m_wellControlGrid, 1, 4), 0.0021);
+    EXPECT_TRUE(reopened.m_wellControlGrid.EngineerWrote(1, 4));
+    EXPECT_NE(reopened.m_strDepthNote.find(note), std::string::npos);
+    ui.ExpectMessage("", IDYES);
+    UnitMenuSetApi(*typed);
+    PressureGradsState field;
+    LoadPressureGradsState(*typed, field);
+    EXPECT_NEAR(GridCellNumber(field.m_wellControlGrid, 1, 4), 0.0021 * 6.289822 * 0.3048, 1e-6);
+    EXPECT_TRUE(field.m_wellControlGrid.EngineerWrote(1, 4));
+    EXPECT_NE(field.m_strDepthNote.find("The annular capacity typed"), std::string::npos);
+    // Cleared, the cell is the well's again.
+    field.m_wellControlGrid.SetTypedText(1, 4, "");
+    AfterWellControlEdit(field);
+    EXPECT_NEAR(GridCellNumber(field.m_wellControlGrid, 1, 4), newCapacity * 6.289822 * 0.3048, 2e-5 * 0.0021);
+    EXPECT_FALSE(field.m_wellControlGrid.EngineerWrote(1, 4));
+    EXPECT_EQ(field.m_strDepthNote.find("The annular capacity typed"), std::string::npos);
 }
 
 TEST(UnitQuestion, ANewProjectsTemperatureGradientIsNeverAskedAboutAndATypedOneReadsAsShown) {
@@ -272,4 +346,116 @@ TEST(UnitQuestion, ANewProjectsTemperatureGradientIsNeverAskedAboutAndATypedOneR
         << g_questions[0];
     EXPECT_EQ(doc.m_tempGradients.m_strTempGradient, "1.60");
     EXPECT_NEAR(doc.m_keptNumbers.Number(doc.m_tempGradients.m_strTempGradient), 1.6, 1e-12);
+}
+
+TEST(UnitQuestion, AMissingValueMarkerIsNoFigureNeitherCountedNorConverted) {
+    // A new SI project with one casing string typed, its pore and fracture
+    // EMW not known at the shoe: the casing program stores the -999.250
+    // marker there. Going to field units the question names the one mud
+    // weight typed (1.20 sg, by hand 1.20 x 8.345404 = 10.0145 ppg), never
+    // the markers, and the stored table keeps them as they were (not
+    // -999.25 x 8.345404 = -8,339.14).
+    TestUserInterface ui;
+    SetChoiceQuestionHandler(&ui, AnswerConvert);
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    ResetProject(doc);
+    UnitMenuSetSi(doc);
+    std::string& program = doc.m_pressureGradients.m_strCasingProgram;
+    program = "311.15|244.475||2000|2000|0.0|-999.250|-999.250|1.20||||Casing|||$|||||||||||||||#";
+    g_questions.clear();
+    UnitMenuSetApi(doc);
+    SetChoiceQuestionHandler(&ui, nullptr);
+    ASSERT_FALSE(g_questions.empty());
+    for (const std::string& question : g_questions) {
+        EXPECT_EQ(question.find("-999"), std::string::npos) << question;
+        EXPECT_EQ(question.find("densities"), std::string::npos) << question;
+    }
+    GridStringTable cells;
+    int rows = -1;
+    CellTextToTable(cells, program, rows);
+    ASSERT_GE(rows, 1);
+    EXPECT_EQ(cells[1][7], "-999.250");
+    EXPECT_EQ(cells[1][8], "-999.250");
+    const GridStringTable working = doc.m_keptNumbers.WorkingTable(TablePlace(program), program, rows);
+    EXPECT_NEAR(CAtof(working[1][9]), 1.20 * 8.345404, 1e-4);
+}
+
+TEST(UnitQuestion, TheCuttingsDensityIsTheEngineersWhileItsBoxIsTickedAndAnOlderFilesIsJudgedOnce) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    SetChoiceQuestionHandler(&ui, AnswerConvert);
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    ResetProject(doc);
+    DrillStringPageData& page = doc.m_drillStringPage;
+    // The box clear: the program's 21.7 ppg, in SI its own 2.6 sg.
+    UnitMenuSetSi(doc);
+    EXPECT_EQ(page.m_strCuttingsDensity, "2.6");
+    UnitMenuSetApi(doc);
+    EXPECT_EQ(page.m_strCuttingsDensity, "21.7");
+    // Ticked and typed 22.5 ppg: converted, by hand 22.5 / 8.345404 =
+    // 2.696096 sg, and 22.5 again back in ppg.
+    page.m_bUserCuttingsDensity = 1;
+    page.m_strCuttingsDensity = "22.5";
+    UnitMenuSetSi(doc);
+    EXPECT_NEAR(doc.m_keptNumbers.Number(page.m_strCuttingsDensity), 22.5 / 8.345404, 1e-5);
+    UnitMenuSetApi(doc);
+    EXPECT_EQ(page.m_strCuttingsDensity, "22.5");
+    // A file that holds 22.5 ppg under a clear box ran with it: read, the
+    // figure is the engineer's, its box ticked, and it is converted.
+    page.m_bUserCuttingsDensity = 0;
+    auto opened = SavedAndOpened(doc, folder.File("Cuttings.peng"));
+    EXPECT_EQ(opened->m_drillStringPage.m_strCuttingsDensity, "22.5");
+    EXPECT_EQ(opened->m_drillStringPage.m_bUserCuttingsDensity, 1);
+    UnitMenuSetSi(*opened);
+    SetChoiceQuestionHandler(&ui, nullptr);
+    EXPECT_NEAR(opened->m_keptNumbers.Number(opened->m_drillStringPage.m_strCuttingsDensity), 22.5 / 8.345404, 1e-5);
+}
+
+TEST(ConvertedRows, APasteAfterConvertLeavesTheOtherRowsNumbersAsConverted) {
+    // A field string typed from the bit up: bit 1 ft, collars 28 ft and
+    // 930 ft, pipe 7,041 ft, 8,000 ft in all. Converted to SI, a description
+    // pasted over the pipe's row, and converted back: every length is the
+    // one typed, exactly (re-read from their five-digit metre texts the
+    // rows came back 1.0007, 27.999 and 929.99 ft, the string 7,999.98).
+    TestUserInterface ui;
+    SetChoiceQuestionHandler(&ui, AnswerConvert);
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    ResetProject(doc);
+    DrillStringPageData& page = doc.m_drillStringPage;
+    const std::vector<std::vector<const char*>> rows = {{"Bit", "8.5", "", "", "", "60", "0", "1"},
+                                                        {"Collar", "6.5", "2.8125", "", "", "91", "9", "28"},
+                                                        {"Collar", "6.5", "2.8125", "", "", "91", "9", "930"},
+                                                        {"Collar", "6.5", "2.8125", "", "", "91", "9", "7041"}};
+    GridModel& grid = page.m_drillStringGrid;
+    grid.SetRows(static_cast<int>(rows.size()) + 2);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            grid.SetTypedText(static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c]);
+            page.m_componentRecords[r + 1][static_cast<int>(c) + 1] = rows[r][c];
+        }
+    page.m_nComponentCount = static_cast<int>(rows.size());
+    UnitMenuSetSi(doc);
+    ASSERT_EQ(doc.m_nLengthUnit, 3);
+    page.m_nMenuGrid = 1;
+    grid.Select(4, kStringColDescription);
+    ui.SetClipboardText("Heavy collar");
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+    OnGridMenuPaste(doc);
+    ASSERT_EQ(grid.TextMatrix(4, kStringColDescription), "Heavy collar");
+    UnitMenuSetApi(doc);
+    SetChoiceQuestionHandler(&ui, nullptr);
+    const double typed[] = {1.0, 28.0, 930.0, 7041.0};
+    double total = 0.0;
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(GridCellNumber(grid, r, kStringColLength), typed[r - 1]);
+        EXPECT_EQ(doc.m_keptNumbers.Number(page.m_componentRecords[static_cast<size_t>(r)][kStringColLength]),
+                  typed[r - 1]);
+        total += typed[r - 1];
+    }
+    EXPECT_NEAR(GridCellNumber(grid, 4, kStringColTotalLength), 8000.0, 1e-9);
+    EXPECT_EQ(total, 8000.0);
 }

@@ -213,20 +213,69 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
     }
     EXPECT_EQ(Collapse(), "3200");
 
-    // Changed to bar keeping the numbers, the section would read 3,200 bar
-    // (46,412 psi) and its yield 80,000 bar; the grade's yield in bar
-    // (5,515.81) makes it a new pipe: the typed figure goes, in words, for
-    // the API 262 bar (262.67, shown rounded down). The burst, 6327 as written in psi, is the API figure
-    // and goes without a word.
+    // Changed to bar keeping the numbers, the typed figure is read in the
+    // new unit as every typed number is (3,200 bar) and stays the
+    // engineer's: the pipe is the same L-80, whose yield the list gives in
+    // bar (5,515.8), so nothing was replaced and nothing is said. The API
+    // burst is worked again in bar: 6,327.27 psi is 436.25 bar, shown 436.
     model.reset();
     ui.ExpectMessage("", IDNO); // Keep the numbers
     UnitMenuCommand(*doc, UnitQuantity::Pressure, 2);
-    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 262 bar, the API rating of the section's "
-                     "new OD, ID, grade or yield");
     Reopen();
-    EXPECT_EQ(Collapse(), "262");
-    ExpectTyped(Row::m_nColPipeCollapse, false);
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColYield), "5515.8");
     EXPECT_EQ(Burst(), "436");
+    ExpectTyped(Row::m_nColPipeBurst, false);
+    // Back to psi keeping the numbers: 3,200 psi again, typed, the API
+    // burst 6327 psi and the yield 80000.
+    model->OnSave();
+    model.reset();
+    ui.ExpectMessage("", IDNO);
+    UnitMenuCommand(*doc, UnitQuantity::Pressure, 1);
+    Reopen();
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColYield), "80000");
+    EXPECT_EQ(Burst(), "6327");
+    ExpectTyped(Row::m_nColPipeBurst, false);
+}
+
+// A paste into a section's row that leaves its pipe as it was (a new
+// description, the same MD, the whole row copied back) keeps the ratings
+// the engineer typed: the worn pipe's 3,200 psi collapse stays 3,200, in
+// its look, through a save and an open.
+TEST_F(TypedRating, APasteThatLeavesThePipeKeepsItsTypedRatings) {
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    Type(1, Row::m_nColPipeBurst, "5500");
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    const struct {
+        int col;
+        const char* clip;
+    } pastes[] = {
+        {1, "Worn 9 5/8 in"},
+        {Row::m_nColPropMD, "8000"},
+        {1, "9 5/8 43.5# L-80\t9.625\t8.755\t\t43.5\t3\t80000\t8000\t5500\t3200"},
+    };
+    for (const auto& paste : pastes) {
+        SCOPED_TRACE(paste.clip);
+        Props().Select(1, paste.col);
+        ui.SetClipboardText(paste.clip);
+        ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+        model->PasteIntoGrid();
+        EXPECT_EQ(Props().TextMatrix(1, paste.col), std::string(paste.clip).substr(0, std::string(paste.clip).find('\t')));
+        EXPECT_EQ(Collapse(), "3200");
+        EXPECT_EQ(Burst(), "5500");
+        ExpectTyped(Row::m_nColPipeCollapse, true);
+        ExpectTyped(Row::m_nColPipeBurst, true);
+    }
+    model->OnSave();
+    Reopen();
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    ExpectTyped(Row::m_nColPipeBurst, true);
 }
 
 // Every load case rates the section on the typed figure, reduced under load

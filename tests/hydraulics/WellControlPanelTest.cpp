@@ -589,7 +589,7 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     EXPECT_EQ(w.state.m_strFcp, "412.48");
 
     // What the engineer types and a stored panel stand.
-    w.state.m_wellControlGrid.SetTextMatrix(1, 4, "0.190");
+    w.state.m_wellControlGrid.SetTypedText(1, 4, "0.190");
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::MudWeight, "13"));
     AfterWellControlEdit(w.state);
     SaveToProject(w.state, w.doc);

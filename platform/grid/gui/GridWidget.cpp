@@ -1077,9 +1077,7 @@ bool GridWidget::WriteUserText(int row, int col, const std::string& text, bool t
     if (!m_model || row >= m_model->Rows() || col >= m_model->Cols())
         return false;
     const std::string before = m_model->TextMatrix(row, col);
-    const double* keptBefore = m_model->ValueMatrix(row, col);
-    const bool hadValue = keptBefore != nullptr;
-    const double valueBefore = hadValue ? *keptBefore : 0.0;
+    GridModel::Content contentBefore = m_model->CellContent(row, col);
     if (typed)
         m_model->SetTypedText(row, col, text);
     else
@@ -1088,13 +1086,9 @@ bool GridWidget::WriteUserText(int row, int col, const std::string& text, bool t
     emit validateEdit(row, col, &cancel);
     if (cancel) {
         // Refused: the cell keeps what it held before the edit, the number
-        // behind its text included.
-        if (row < m_model->Rows() && col < m_model->Cols()) {
-            if (hadValue)
-                m_model->SetValueMatrix(row, col, valueBefore, before);
-            else
-                m_model->SetTextMatrix(row, col, before);
-        }
+        // behind its text and who wrote it included.
+        if (row < m_model->Rows() && col < m_model->Cols())
+            m_model->SetCellContent(row, col, std::move(contentBefore));
         return false;
     }
     if (before != text) {

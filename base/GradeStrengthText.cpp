@@ -1,4 +1,4 @@
-#include "casing/GradeStrengthText.h"
+#include "base/GradeStrengthText.h"
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
