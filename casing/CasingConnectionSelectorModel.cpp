@@ -1,5 +1,6 @@
 #include "casing/CasingConnectionSelectorModel.h"
 
+#include "base/GradeStrengthText.h"
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
@@ -8,7 +9,6 @@
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
-#include "base/GradeStrengthText.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/TubularFormulas.h"
 #include "platform/grid/GridAppearance.h"

@@ -5,13 +5,13 @@
 
 #include "casing/CasingProgramModel.h"
 
+#include "base/GradeStrengthText.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/SafeRounding.h"
 #include "base/NumberText.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
-#include "base/GradeStrengthText.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalog.h"
 #include "engines/hydraulics/CCasing_Design.h"

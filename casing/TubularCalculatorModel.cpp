@@ -1,11 +1,11 @@
 #include "casing/TubularCalculatorModel.h"
 
+#include "base/GradeStrengthText.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SafeRounding.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
-#include "base/GradeStrengthText.h"
 #include "charts/FixedLookChart.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCasing_Design.h"

@@ -1057,3 +1057,46 @@ TEST_F(CPressureGradsPanelTest, AKickTheOpenHolesPoreRaisesIsSaidUnderTheTables)
 }
 
 } // namespace
+
+// The panel works its annular capacity from the well: 8 1/2 in hole round
+// the 6 3/4 in motor is pi / 4 (8.5^2 - 6.75^2) = 20.960 in^2, 0.025925
+// bbl/ft (shown 0.0259) or 0.013523 m3/m (0.0135). A capacity the engineer
+// types over it is his: the note under the tables says it is not the
+// well's and names the well's, and it stays through Save & Exit and the
+// window opened again.
+TEST_F(CPressureGradsTest, ATypedAnnularCapacityThatIsNotTheWellsIsKeptAndNamed) {
+    const struct {
+        int length, mudWeight, pressure, volume;
+        const char *worked, *typed, *note, *picture;
+    } cases[] = {
+        {1, 1, 1, 1, "0.0259", "0.0500",
+         "The annular capacity typed, 0.0500 bbls/ft, is not this well's, 0.0259 bbls/ft",
+         "pressure-gradients-typed-capacity.png"},
+        {3, 2, 2, 2, "0.0135", "0.0300", "The annular capacity typed, 0.0300 m^3/m, is not this well's, 0.0135 m^3/m",
+         "pressure-gradients-typed-capacity-metric.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ProjectDocument well;
+        DescribeWellInUnits(well, c.length, c.mudWeight, c.pressure, c.volume);
+        well.m_pressureGradients.m_nSurveyListing = 1;
+        {
+            CPressureGrads window(well);
+            ShowAtFullSize(window);
+            const GridModel& panel = *window.WellControlGrid()->Model();
+            EXPECT_EQ(panel.TextMatrix(1, 4), c.worked);
+            EXPECT_EQ(window.DepthNote()->text().toStdString().find("annular capacity typed"), std::string::npos);
+            TypeCell(window.WellControlGrid(), 1, 4, c.typed);
+            EXPECT_EQ(panel.TextMatrix(1, 4), c.typed);
+            EXPECT_TRUE(window.DepthNote()->isVisible());
+            EXPECT_NE(window.DepthNote()->text().toStdString().find(c.note), std::string::npos)
+                << window.DepthNote()->text().toStdString();
+            PressureGradsShot(window, c.picture);
+            window.SaveButton()->click();
+        }
+        CPressureGrads reopened(well);
+        ShowAtFullSize(reopened);
+        EXPECT_EQ(reopened.WellControlGrid()->Model()->TextMatrix(1, 4), c.typed);
+        EXPECT_NE(reopened.DepthNote()->text().toStdString().find(c.note), std::string::npos);
+    }
+}
