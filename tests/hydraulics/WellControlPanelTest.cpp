@@ -1434,3 +1434,48 @@ TEST(WellControlStateTest, NeedsAreShownRoundedUpInEveryUnitSystem) {
         EXPECT_EQ(state.m_strRiserMargin, c.riserMargin) << "riser margin";
     }
 }
+
+// Which of the panel's inputs the engineer typed is kept with the project:
+// a kick intensity typed (1.0 ppg) stays his, the defaults (0.11 psi/ft,
+// the 50 bbl pit gain) and the capacity worked from the well (0.0259
+// bbl/ft) stay the program's. A panel saved before that was kept is
+// judged once as it was then read: an input other than its default, or a
+// capacity that is not this well's, was typed.
+TEST(WellControlStateTest, ThePanelKeepsWhoWroteEachInputAndJudgesAnOlderPanelOnce) {
+    SurveyedWell w;
+    w.Open();
+    w.state.m_wellControlGrid.SetTypedText(1, 2, "1.0");
+    AfterWellControlEdit(w.state);
+    SaveToProject(w.state, w.doc);
+    const struct {
+        const char* what;
+        const char* writers;
+        bool kickIntensity, capacity;
+    } cases[] = {
+        {"kept with the panel", nullptr, true, false},
+        {"an older panel", "", true, false},
+        {"an older panel with a capacity that is not the well's", "", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PressureGradientData& g = w.doc.m_pressureGradients;
+        if (c.writers)
+            g.m_strWellControlWriters = c.writers;
+        if (c.capacity) {
+            PressureGradsState typed;
+            LoadPressureGradsState(w.doc, typed);
+            typed.m_wellControlGrid.SetTypedText(1, 4, "0.0300");
+            SaveToProject(typed, w.doc);
+            g.m_strWellControlWriters.clear();
+        }
+        PressureGradsState reopened;
+        LoadPressureGradsState(w.doc, reopened);
+        const GridModel& panel = reopened.m_wellControlGrid;
+        EXPECT_EQ(panel.TextMatrix(1, 2), "1.0");
+        EXPECT_EQ(panel.EngineerWrote(1, 2), c.kickIntensity);
+        EXPECT_FALSE(panel.EngineerWrote(1, 0));
+        EXPECT_FALSE(panel.EngineerWrote(5, 4));
+        EXPECT_EQ(panel.EngineerWrote(1, 4), c.capacity);
+        EXPECT_EQ(panel.TextMatrix(1, 4), c.capacity ? "0.0300" : "0.0259");
+    }
+}
