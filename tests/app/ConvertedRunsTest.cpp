@@ -241,6 +241,83 @@ TEST(ConvertedRuns, TorqueAndDragAfterConvertGivesTheFieldHookLoads) {
   }
 }
 
+namespace {
+
+// The fixture's string in a well vertical to 2,000 ft, built to 30 degrees
+// at 4,000 ft, held to 6,750 ft and dropped to 24.1 degrees over its last
+// 250 ft to 7,000 ft, the calculation depth (8 1/2 in hole to 7,100 ft);
+// 10 klbs rotating and 5 klbs sliding on the bit, 3 kft-lbs of bit torque.
+std::unique_ptr<ProjectDocument> FieldDroppingWell(const std::string& folder) {
+    auto doc = FieldTorqueDragJob(folder, false);
+    SetActualSurveys(*doc, {{"0", "0", "45", "0"},
+                            {"2000", "0", "45", "2000"},
+                            {"4000", "30", "45", "3909.86"},
+                            {"6750", "30", "45", "6291.43"},
+                            {"7000", "24.1", "45", "6513.98"}});
+    doc->m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "7100");
+    doc->m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 3, "7100");
+    doc->m_engineeringPage.m_strTndCalcDepth = "7000";
+    doc->m_engineeringPage.m_strBitTorque = "3";
+    return doc;
+}
+
+// Per bit depth: each pair's sliding load and on-bottom torque, and the
+// rotating on- and off-bottom loads.
+std::vector<double> SlidingAndOnBottom(ProjectDocument& doc, std::vector<double>* depths) {
+    TorqueDragRunResult run;
+    double flowGpm = 0.0;
+    EXPECT_TRUE(RunTorqueAndDragOnProject(doc, run, flowGpm));
+    EXPECT_EQ(run.m_bSuccess, 1) << run.m_strErrorMessage;
+    std::vector<double> figures;
+    for (const TorqueDragDepthRow& row : run.m_results.m_depths) {
+        depths->push_back(row.m_dBitDepth);
+        figures.push_back(row.m_dRotatingOffBottom);
+        figures.push_back(row.m_dRotatingOnBottom);
+        for (const TorqueDragPairSurface& pair : row.m_pairs) {
+            figures.push_back(pair.m_dSliding);
+            figures.push_back(pair.m_dOnBottomTorque);
+            figures.push_back(pair.m_dPickUp);
+        }
+    }
+    return figures;
+}
+
+} // namespace
+
+// The dropping well converted to SI or Canadian units and back to field
+// units gives every sliding load and on-bottom torque of the field run to
+// one part in a million.
+TEST(ConvertedRuns, ADroppingWellConvertedAndBackGivesTheFieldSlidingLoadsAndTorques) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    auto field = FieldDroppingWell(folder.Path().string());
+    std::vector<double> fieldDepths;
+    const std::vector<double> expected = SlidingAndOnBottom(*field, &fieldDepths);
+    ASSERT_FALSE(expected.empty());
+    const struct {
+        const char* name;
+        void (*preset)(ProjectDocument&);
+    } presets[] = {{"SI", UnitMenuSetSi}, {"Canadian", UnitMenuSetCanadian}};
+    for (const auto& preset : presets) {
+        SCOPED_TRACE(preset.name);
+        auto doc = FieldDroppingWell(folder.Path().string());
+        ui.ExpectMessage("", IDYES); // Convert
+        preset.preset(*doc);
+        ui.ExpectMessage("", IDYES); // and back
+        UnitMenuSetApi(*doc);
+        std::vector<double> depths;
+        const std::vector<double> figures = SlidingAndOnBottom(*doc, &depths);
+        ASSERT_EQ(depths.size(), fieldDepths.size());
+        ASSERT_EQ(figures.size(), expected.size());
+        const size_t perDepth = expected.size() / fieldDepths.size();
+        int off = 0;
+        for (size_t k = 0; k < figures.size(); ++k)
+            if (std::fabs(figures[k] - expected[k]) > 1e-6 * std::max(1.0, std::fabs(expected[k])) && off++ < 12)
+                ADD_FAILURE() << "figure " << k % perDepth << " at " << fieldDepths[k / perDepth] << " ft: field "
+                              << expected[k] << ", back " << figures[k];
+    }
+}
+
 // A field project whose hydraulics run ends at a whole number of stands
 // (9,000 ft in 100 ft stands) converted to SI units: the depths come back
 // as 8,999.999999999998 ft and 99.99999999999999 ft stands, and the run
