@@ -626,13 +626,10 @@ double CementingPageRules::DisplacementToFloat() {
         if (InnerStringHalfTypedRow(inner) != 0)
             return 0.0;
         const int deepest = InnerStringDeepestSection();
-        double lengthAbove = 0.0;
-        for (int row = 1; row < deepest; ++row) {
-            if (!InnerStringRowHoldsSection(inner, row))
-                continue;
-            displacement += CementingCell(inner, row, kInnerTotalCapacity);
-            lengthAbove += CementingCell(inner, row, kInnerLength);
-        }
+        for (int row = 1; row < deepest; ++row)
+            if (InnerStringRowHoldsSection(inner, row))
+                displacement += CementingCell(inner, row, kInnerTotalCapacity);
+        const double lengthAbove = InnerStringLengthAbove(deepest);
         if (deepest > 0)
             displacement += CementingCell(inner, deepest, kInnerCapacity) *
                             (Number(m_page.m_strStringDepth) - lengthAbove - Number(m_page.m_strShoeToFloat));
@@ -652,6 +649,15 @@ int CementingPageRules::InnerStringDeepestSection() const {
         if (InnerStringRowHoldsSection(inner, row))
             deepest = row;
     return deepest;
+}
+
+double CementingPageRules::InnerStringLengthAbove(int row) const {
+    const GridModel& inner = m_page.m_innerStringGrid;
+    double length = 0.0;
+    for (int above = 1; above < row; ++above)
+        if (InnerStringRowHoldsSection(inner, above))
+            length += CementingCell(inner, above, kInnerLength);
+    return length;
 }
 
 std::string CementingPageRules::InnerStringHalfTypedReason() const {
@@ -779,10 +785,7 @@ CementJobResult CementingPageRules::OnCalculate() {
     if (m_page.m_bInnerString == 1) {
         GridModel& inner = m_page.m_innerStringGrid;
         const int target = InnerStringDeepestSection();
-        double above = 0.0;
-        for (int row = 1; row < target; ++row)
-            if (InnerStringRowHoldsSection(inner, row))
-                above += CementingCell(inner, row, kInnerLength);
+        const double above = InnerStringLengthAbove(target);
         if (target >= 1) {
             // The length kept exact behind the text it shows.
             const double exact = Number(m_page.m_strStringDepth) - Number(m_page.m_strShoeToFloat) - above;

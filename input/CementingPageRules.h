@@ -151,6 +151,8 @@ private:
     // The last inner-string row that holds a section (its OD, ID and
     // length), the one that reaches the float collar; 0 when none.
     int InnerStringDeepestSection() const;
+    // The lengths of the inner-string sections above row `row`, as typed.
+    double InnerStringLengthAbove(int row) const;
     // With the inner string in use and a row of it typed in part: the row
     // named with what it lacks, as an error text; else empty.
     std::string InnerStringHalfTypedReason() const;
