@@ -13,21 +13,27 @@
 // Every comparison of a depth with a row of a table, a listing's end or a
 // station is made within one physical length, 5 mm, whatever the unit in
 // force (0.005 m, 0.0164 ft): below anything a depth is surveyed or typed
-// to, above half the last decimal a window shows a depth with in any of the
-// units (0.005 m, 0.005 ft). A tolerance in the unit in force would change
-// which row a depth meets on a unit change: a shoe 4 mm above a step (at
-// 2,438.396 m under a row typed at 2,438.40 m, 7,999.987 ft under 8,000.000
-// ft) met the step in metres and passed it in feet.
+// to, and strictly above half the last decimal a window shows a depth with
+// in any of the units (0.005 m, 0.005 ft), so that a depth typed as a
+// window shows it is the depth shown. Half a hundredth of a metre exactly
+// is not enough: a station at 8,056.25 ft is 2,455.545 m, shown 2,455.55 m,
+// and that text lies 0.005 m and a rounding hair (1e-13 m) past the
+// station; the tolerance is therefore a micrometre above 5 mm, far above
+// any rounding of a double and far below anything measured. A tolerance in
+// the unit in force would change which row a depth meets on a unit change:
+// a shoe 4 mm above a step (at 2,438.396 m under a row typed at 2,438.40 m,
+// 7,999.987 ft under 8,000.000 ft) met the step in metres and passed it in
+// feet.
 //
 // Each reader gives the tolerance in the unit of the depths it compares
 // (DepthTolerance, or kDepthToleranceFeet for a run that works in feet).
 
-inline constexpr double kDepthToleranceMetres = 0.005;
+inline constexpr double kDepthToleranceMetres = 0.005 + 1e-6;
 inline constexpr double kDepthToleranceFeet = kDepthToleranceMetres / 0.3048;
 
-// 5 mm in the length unit of code `lengthUnit` (1 ft, 2 US ft, 3 m).
+// The tolerance in the length unit of code `lengthUnit` (1 ft, 2 US ft, 3 m).
 double DepthTolerance(int lengthUnit);
-// 5 mm in a depth unit of `feetPerUnit` feet (a table's or a listing's
+// The tolerance in a depth unit of `feetPerUnit` feet (a table's or a listing's
 // unit given by its factor to feet).
 double DepthToleranceOfUnit(double feetPerUnit);
 

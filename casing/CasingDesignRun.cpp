@@ -457,7 +457,12 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     for (int r = 1; r < page.m_wellGeometryGrid.Rows(); ++r) {
         const std::string& id = page.m_wellGeometryGrid.TextMatrix(r, kGeometryColId);
         const std::string& bottom = page.m_wellGeometryGrid.TextMatrix(r, kGeometryColMd);
-        if (id.empty() || bottom.empty() || GridCellNumber(page.m_wellGeometryGrid, r, kGeometryColMd) * depth < md)
+        // A bottom within the depth tolerance of the depth reaches it: a
+        // kick taken at the pore table's last row, a hair below the hole's
+        // bottom as the table is known, stands in that hole.
+        if (id.empty() || bottom.empty() ||
+            !DepthReaches(GridCellNumber(page.m_wellGeometryGrid, r, kGeometryColMd), md / depth,
+                          DepthTolerance(m_doc.m_nLengthUnit)))
             continue;
         hole = GridCellNumber(page.m_wellGeometryGrid, r, kGeometryColId) * inches;
         break;

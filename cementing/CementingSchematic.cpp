@@ -5,7 +5,10 @@
 #include "charts/ChartAnnotationCodes.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CementJob.h"
+#include "engines/hydraulics/StringGridRows.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -156,14 +159,15 @@ std::vector<StringComponent> ReadInnerStringComponents(const ProjectDocument& do
     const GridModel& grid = page.m_innerStringGrid;
     double cumulative = 0.0;
     for (const CementInnerStringPiece& piece : CementInnerStringPieces(
-             &grid, !casing.empty(), CAtof(page.m_strShoeToFloat), CAtof(page.m_strStringDepth))) {
+             &grid, !casing.empty(), doc.m_keptNumbers.Number(page.m_strShoeToFloat),
+             doc.m_keptNumbers.Number(page.m_strStringDepth))) {
         StringComponent component;
         if (piece.m_nRow == 0) {
             component = casing.front();
         } else {
-            component.m_strTexts[0] = grid.TextMatrix(piece.m_nRow, 1);
-            const double od = CAtof(grid.TextMatrix(piece.m_nRow, 2));
-            const double id = CAtof(grid.TextMatrix(piece.m_nRow, 3));
+            component.m_strTexts[0] = grid.TextMatrix(piece.m_nRow, kInnerRowsDescription);
+            const double od = GridCellNumber(grid, piece.m_nRow, kInnerRowsOd);
+            const double id = GridCellNumber(grid, piece.m_nRow, kInnerRowsId);
             component.m_dValues[StringComponent::kOd] = component.m_dValues[StringComponent::kToolJointOd] = od;
             component.m_dValues[StringComponent::kId] = component.m_dValues[StringComponent::kToolJointId] = id;
         }

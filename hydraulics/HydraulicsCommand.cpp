@@ -65,8 +65,12 @@ HydraulicsRunInputs GatherRunInputs(const ProjectDocument& doc, SurveyTable surv
     in.m_strCalcDepth = kept.WorkingText(p3.m_strHydCalcDepth);
     in.m_strSurfaceLoss = kept.WorkingText(p3.m_strSurfacePressLoss);
     in.m_components.reserve(p1.m_componentRecords.size());
-    for (const ComponentRecord& record : p1.m_componentRecords)
+    in.m_strSurfaceLossText = p3.m_strSurfacePressLoss;
+    in.m_componentTexts.reserve(p1.m_componentRecords.size());
+    for (const ComponentRecord& record : p1.m_componentRecords) {
         in.m_components.push_back(kept.WorkingTexts(record.m_strSlots));
+        in.m_componentTexts.emplace_back(record.m_strSlots.begin(), record.m_strSlots.end());
+    }
     in.m_surveys = std::move(surveys);
     in.m_wellGeometry = CommandGridTable(p1.m_wellGeometryGrid);
     in.m_rheometer = CommandGridTable(p1.m_rheometerGrid);

@@ -51,10 +51,10 @@ constexpr int kScheduleWeight = 5;
 constexpr int kSchedulePumpRate = 6;
 constexpr int kScheduleFirstReading = 7;
 constexpr int kScheduleLastReading = 12;
-// Inner-string columns.
-constexpr int kInnerOd = 2;
-constexpr int kInnerId = 3;
-constexpr int kInnerLength = 4;
+// Inner-string columns (the typed ones in engines/hydraulics/StringGridRows.h).
+constexpr int kInnerOd = kInnerRowsOd;
+constexpr int kInnerId = kInnerRowsId;
+constexpr int kInnerLength = kInnerRowsLength;
 constexpr int kInnerCapacity = 5;
 constexpr int kInnerTotalCapacity = 6;
 // First-page columns the page reads.
@@ -578,11 +578,9 @@ std::string CementingPageRules::CreateScheduleRefusal() {
     const std::string unit = " " + VolumeUnitText(m_doc.m_nVolumeUnit);
     const auto shown = [](double volume) { return FormatFixed(std::isfinite(volume) ? volume : 0.0, 2); };
     if (m_page.m_bInnerString == 1) {
-        const GridModel& inner = m_page.m_innerStringGrid;
-        bool entered = false;
-        for (int row = 1; row < inner.Rows(); ++row)
-            entered = entered || CementingRowHoldsText(inner, row, 1, kInnerLength);
-        if (!entered)
+        if (const std::string halfTyped = InnerStringHalfTypedReason(); !halfTyped.empty())
+            return halfTyped + notCreated;
+        if (InnerStringDeepestSection() == 0)
             return "Error: No inner string entered: there is no displacement down it to the float collar." +
                    notCreated;
         if (!(Number(m_page.m_strStringDepth) > 0.0))
@@ -619,16 +617,19 @@ std::string CementingPageRules::CreateScheduleRefusal() {
 double CementingPageRules::DisplacementToFloat() {
     double displacement = 0.0;
     if (m_page.m_bInnerString == 1) {
+        // Down the inner string's sections, read by what the job pumps down
+        // (OD, ID and length), as the cement job reads them: the deepest
+        // reaches the float collar, whatever its length cell says. A row
+        // typed in part is no section, and a string read without it is not
+        // the one in the hole: there is no displacement to tell.
         const GridModel& inner = m_page.m_innerStringGrid;
-        int deepest = 0; // the last section entered, which reaches the float
-        for (int row = 1; row < inner.Rows(); ++row)
-            if (CementingRowHoldsText(inner, row, 1, kInnerLength))
-                deepest = row;
-        double lengthAbove = 0.0;
-        for (int row = 1; row < deepest; ++row) {
-            displacement += CementingCell(inner, row, kInnerTotalCapacity);
-            lengthAbove += CementingCell(inner, row, kInnerLength);
-        }
+        if (InnerStringHalfTypedRow(inner) != 0)
+            return 0.0;
+        const int deepest = InnerStringDeepestSection();
+        for (int row = 1; row < deepest; ++row)
+            if (InnerStringRowHoldsSection(inner, row))
+                displacement += CementingCell(inner, row, kInnerTotalCapacity);
+        const double lengthAbove = InnerStringLengthAbove(deepest);
         if (deepest > 0)
             displacement += CementingCell(inner, deepest, kInnerCapacity) *
                             (Number(m_page.m_strStringDepth) - lengthAbove - Number(m_page.m_strShoeToFloat));
@@ -639,6 +640,38 @@ double CementingPageRules::DisplacementToFloat() {
         displacement = m_page.m_volumeTables.m_dStringCapacity - ShoeTrackCapacity();
     }
     return std::isfinite(displacement) ? std::max(displacement, 0.0) : 0.0;
+}
+
+int CementingPageRules::InnerStringDeepestSection() const {
+    const GridModel& inner = m_page.m_innerStringGrid;
+    int deepest = 0;
+    for (int row = 1; row < inner.Rows(); ++row)
+        if (InnerStringRowHoldsSection(inner, row))
+            deepest = row;
+    return deepest;
+}
+
+double CementingPageRules::InnerStringLengthAbove(int row) const {
+    const GridModel& inner = m_page.m_innerStringGrid;
+    double length = 0.0;
+    for (int above = 1; above < row; ++above)
+        if (InnerStringRowHoldsSection(inner, above))
+            length += CementingCell(inner, above, kInnerLength);
+    return length;
+}
+
+std::string CementingPageRules::InnerStringHalfTypedReason() const {
+    if (m_page.m_bInnerString != 1)
+        return {};
+    const GridModel& inner = m_page.m_innerStringGrid;
+    const int row = InnerStringHalfTypedRow(inner);
+    if (row == 0)
+        return {};
+    const std::string& description = inner.TextMatrix(row, kInnerRowsDescription);
+    return "Error: Inner-string row " + FormatInt(row) + (description.empty() ? "" : " (" + description + ")") +
+           " has no " + InnerStringRowMissing(inner, row) +
+           ": every row of the inner string needs its OD, ID and length (the deepest is taken down to the float "
+           "collar) before the displacement down it can be known.";
 }
 
 // The displacement is the schedule's last fluid behind the others: the one
@@ -713,6 +746,9 @@ std::vector<std::string> CementingPageRules::PumpScheduleWarnings() {
 }
 
 std::string CementingPageRules::PumpScheduleNote() {
+    // An inner string typed in part leaves no displacement to judge by.
+    if (const std::string halfTyped = InnerStringHalfTypedReason(); !halfTyped.empty())
+        return halfTyped.substr(halfTyped.find(' ') + 1);
     const PumpScheduleCheck check = CheckPumpSchedule();
     if (!check.shortDisplaced && !check.overDisplaced)
         return std::string();
@@ -737,30 +773,22 @@ CementJobResult CementingPageRules::OnCalculate() {
     mud[kStagePlasticViscosity] = Number(pageOne.m_strPlasticViscosity);
     mud[kStageYieldPoint] = Number(pageOne.m_strYieldPoint);
 
-    // The inner string reaches the float collar: the last section entered is
-    // given the length that remains.
+    // A row of the inner string typed in part would be left out of the job,
+    // which would pump down another string than the one in the hole.
+    if (const std::string halfTyped = InnerStringHalfTypedReason(); !halfTyped.empty()) {
+        ShowMessage(halfTyped + " The job was not calculated.", kCementingCaption);
+        return {};
+    }
+
+    // The inner string reaches the float collar: its deepest section is
+    // given the length that remains below the sections above it.
     if (m_page.m_bInnerString == 1) {
         GridModel& inner = m_page.m_innerStringGrid;
-        const double toFloat = Number(m_page.m_strStringDepth) - Number(m_page.m_strShoeToFloat);
-        const int lastRow = inner.Rows() - 1;
-        int first = 1;
-        while (first < lastRow && !inner.TextMatrix(first, kInnerLength).empty())
-            ++first;
-        int target = 0;
-        double above = 0.0;
-        if (first >= 1 && first <= lastRow && inner.TextMatrix(first, kInnerLength).empty()) {
-            target = first <= 2 ? 1 : first - 1;
-            for (int row = 1; row <= first - 2; ++row)
-                above += CementingCell(inner, row, kInnerLength);
-        } else if (first == lastRow && first >= 1) {
-            target = first;
-            for (int row = 1; row < first; ++row)
-                above += CementingCell(inner, row, kInnerLength);
-        }
-        // A row without a pipe size is no section to lengthen.
-        if (target >= 1 && (GridCellFilled(inner, target, kInnerOd) || GridCellFilled(inner, target, kInnerId))) {
+        const int target = InnerStringDeepestSection();
+        const double above = InnerStringLengthAbove(target);
+        if (target >= 1) {
             // The length kept exact behind the text it shows.
-            const double exact = toFloat - above;
+            const double exact = Number(m_page.m_strStringDepth) - Number(m_page.m_strShoeToFloat) - above;
             const std::string length = FormatFixed(exact, 2);
             if (length != inner.TextMatrix(target, kInnerLength) ||
                 std::fabs(CementingCell(inner, target, kInnerLength) - exact) > 1e-9 * std::max(1.0, std::fabs(exact))) {

@@ -113,7 +113,8 @@ public:
     // What Create writes as the displacement.
     double DisplacementToFloat();
     // Why Create cannot put the top plug on the float collar: no string (or
-    // inner string), no string depth, a string that holds nothing, or a
+    // inner string), an inner-string row typed in part (named with what it
+    // lacks), no string depth, a string that holds nothing, or a
     // shoe track that takes all it holds; in words, ending "The pumping
     // schedule was not created.". Empty when the displacement is there.
     std::string CreateScheduleRefusal();
@@ -147,6 +148,14 @@ private:
         std::string displacementName;
     };
     PumpScheduleCheck CheckPumpSchedule();
+    // The last inner-string row that holds a section (its OD, ID and
+    // length), the one that reaches the float collar; 0 when none.
+    int InnerStringDeepestSection() const;
+    // The lengths of the inner-string sections above row `row`, as typed.
+    double InnerStringLengthAbove(int row) const;
+    // With the inner string in use and a row of it typed in part: the row
+    // named with what it lacks, as an error text; else empty.
+    std::string InnerStringHalfTypedReason() const;
     void RecomputeCementVolumes();
     void MarkChanged();
     // A field's number and its text as the calculations read it: the exact

@@ -9,9 +9,11 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridComboList.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -183,15 +185,36 @@ void OnDetailsSelChange(DrillStringPageData& page) {
 void OnDetailsAfterEdit(ProjectDocument& doc, int row, int col) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& details = page.m_componentDetailsGrid;
+    bool typedNumber = false;
+    double typed = 0.0;
     if (!PropertyIsText(details.TextMatrix(row, 0))) {
         std::string text = ApplyNumberEntryRule(details.TextMatrix(row, col), false);
         if (IsNumeric(text) == 1 && TextToDouble(text) < 0.0)
             text.clear();
-        if (col != 0)
-            text = FormatFixed(IsNumeric(text) == 1 ? TextToDouble(text) : 0.0, 3);
+        if (col != 0) {
+            typedNumber = IsNumeric(text) == 1;
+            typed = typedNumber ? TextToDouble(text) : 0.0;
+            text = FormatFixed(typed, 3);
+        }
         details.SetTextMatrix(row, col, text);
     }
     OnDetailsCellChanged(page, row, col);
+    // The property is shown to three decimals, and worked as typed: a bit's
+    // flow area typed 0.48167 sq in is no 0.482 (the pressure drop across
+    // the nozzles goes with the square of the area, 0.14 % here). The typed
+    // number is kept behind the record's text, where every run reads it; a
+    // text typed again replaces what was kept, even where it reads the same.
+    const int record = PropertyCurrentRecordRow(page);
+    const int slot = ComponentRecord::kFirstPropertySlot + row;
+    if (col == 1 && record >= 0 && row >= 0 && slot <= ComponentRecord::kLastPropertySlot &&
+        !DetailsRowIsJarAreaInMillimetres(page, row)) {
+        const std::string& stored = page.m_componentRecords[static_cast<std::size_t>(record)][slot];
+        doc.m_keptNumbers.ForgetField(stored);
+        if (typedNumber && std::isfinite(typed) && CAtof(stored) != typed) {
+            doc.m_keptNumbers.Keep(KeptNumbers::FieldPlace(stored), {stored, typed, stored, typed, false});
+            details.SetValueMatrix(row, col, typed, stored);
+        }
+    }
     doc.m_bProjectSaved = 0;
 }
 

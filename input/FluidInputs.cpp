@@ -8,6 +8,7 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "input/StringWeight.h"
 
 #include <algorithm>
@@ -187,15 +188,16 @@ void UpdateRheologyNK(ProjectDocument& doc) { UpdateRheologyNK(doc, CurrentRheol
 void UpdateRheologyNK(ProjectDocument& doc, int model) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_rheometerGrid;
-    double pv = CAtof(page.m_strPlasticViscosity);
-    double yp = CAtof(page.m_strYieldPoint);
+    // The numbers kept behind converted texts, as the runs read them.
+    double pv = doc.m_keptNumbers.Number(page.m_strPlasticViscosity);
+    double yp = doc.m_keptNumbers.Number(page.m_strYieldPoint);
     RheometerReadings readings;
-    readings.m_dR600 = CAtof(grid.TextMatrix(0, 1));
-    readings.m_dR300 = CAtof(grid.TextMatrix(1, 1));
-    readings.m_dR200 = CAtof(grid.TextMatrix(2, 1));
-    readings.m_dR100 = CAtof(grid.TextMatrix(3, 1));
-    readings.m_dR6 = CAtof(grid.TextMatrix(4, 1));
-    readings.m_dR3 = CAtof(grid.TextMatrix(5, 1));
+    readings.m_dR600 = GridCellNumber(grid, 0, 1);
+    readings.m_dR300 = GridCellNumber(grid, 1, 1);
+    readings.m_dR200 = GridCellNumber(grid, 2, 1);
+    readings.m_dR100 = GridCellNumber(grid, 3, 1);
+    readings.m_dR6 = GridCellNumber(grid, 4, 1);
+    readings.m_dR3 = GridCellNumber(grid, 5, 1);
     double nPipe = -1.0, nAnnulus = -1.0, kPipe = -1.0, kAnnulus = -1.0, nPowerLaw = -1.0, kPowerLaw = -1.0;
     CHydraulics hydraulics;
     hydraulics.CalcRheologyParams(pv, yp, readings, model, nPipe, nAnnulus, kPipe, kAnnulus,

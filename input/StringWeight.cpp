@@ -6,6 +6,9 @@
 #include "base/Units.h"
 #include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <string>
 
@@ -18,6 +21,13 @@ constexpr double kWeightSteelFactor = 2747.0;
 constexpr double kWeightSteelDensityPpg = 65.5;
 
 double WeightLeadingValue(const std::string& text) { return IsNumeric(text) == 1 ? TextToDouble(text) : 0.0; }
+
+// A string cell's number: the exact value kept behind a converted text,
+// else the text as typed.
+double WeightCellValue(const GridModel& grid, int row, int col) {
+    const double* kept = grid.ValueMatrix(row, col);
+    return kept ? *kept : WeightLeadingValue(grid.TextMatrix(row, col));
+}
 
 } // namespace
 
@@ -44,9 +54,10 @@ void CalcComponentWeight(ProjectDocument& doc, int row) {
     if (od.empty() || id.empty() || (withToolJoints && (tjOd.empty() || tjId.empty())))
         return;
     const double toInches = Units::InchesPerDiameterUnit(doc.m_nDiameterUnit);
-    double weight = TubeWeightPerFoot(WeightLeadingValue(od) * toInches, WeightLeadingValue(id) * toInches,
-                                      WeightLeadingValue(tjOd) * toInches, WeightLeadingValue(tjId) * toInches,
-                                      withToolJoints);
+    double weight = TubeWeightPerFoot(
+        WeightCellValue(grid, row, kStringColOd) * toInches, WeightCellValue(grid, row, kStringColId) * toInches,
+        WeightCellValue(grid, row, kStringColTjOd) * toInches, WeightCellValue(grid, row, kStringColTjId) * toInches,
+        withToolJoints);
     // The column holds kg/m with tonnes and with kdaN alike: its heading says
     // "Weight (Kg/m)" and the string forces read it as kg/m. (A daN/m figure
     // there was read as kg/m, 2 % light.)
@@ -88,7 +99,8 @@ void UpdateBhaWeightText(ProjectDocument& doc) {
 
     double buoyancy = 1.0;
     if (Units::IsKnownMudWeightUnit(doc.m_nMudWeightUnit)) {
-        const double mudPpg = Units::MudWeightToPpg(CAtof(page.m_strMudWeight), doc.m_nMudWeightUnit);
+        const double mudPpg =
+            Units::MudWeightToPpg(doc.m_keptNumbers.Number(page.m_strMudWeight), doc.m_nMudWeightUnit);
         buoyancy = (kWeightSteelDensityPpg - mudPpg) / kWeightSteelDensityPpg;
     }
 
@@ -99,7 +111,8 @@ void UpdateBhaWeightText(ProjectDocument& doc) {
         const std::string& length = grid.TextMatrix(row, kStringColLength);
         const std::string& weight = grid.TextMatrix(row, kStringColWeight);
         if (!length.empty() && !weight.empty())
-            total += CAtof(length) * CAtof(weight) * lengthFactor;
+            total += GridCellNumber(grid, row, kStringColLength) * GridCellNumber(grid, row, kStringColWeight) *
+                     lengthFactor;
         if (CAtoi(grid.TextMatrix(row, kStringColComponent)) == kComponentJar)
             jarFound = true;
         else if (!jarFound)

@@ -4,6 +4,9 @@
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "input/StringWeight.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 
 namespace {
 // Steel's density in ppg: buoyancy is (65.5 - MW) / 65.5.
@@ -42,7 +45,8 @@ BhaWeights CalcBhaWeights(ProjectDocument& doc) {
         const std::string& weight = grid.TextMatrix(row, kStringColWeight);
         if (length.empty() || weight.empty())
             continue;
-        total += CAtof(weight) * CAtof(length) * factor;
+        // The numbers kept behind converted texts, in full.
+        total += GridCellNumber(grid, row, kStringColWeight) * GridCellNumber(grid, row, kStringColLength) * factor;
         if (CAtoi(grid.TextMatrix(row, kStringColComponent)) == kComponentJar)
             jarSeen = true;
         else if (!jarSeen)
@@ -51,7 +55,7 @@ BhaWeights CalcBhaWeights(ProjectDocument& doc) {
 
     double buoyancy = 1.0;
     if (Units::IsKnownMudWeightUnit(doc.m_nMudWeightUnit)) {
-        const double ppg = Units::MudWeightToPpg(CAtof(page.m_strMudWeight), doc.m_nMudWeightUnit);
+        const double ppg = Units::MudWeightToPpg(doc.m_keptNumbers.Number(page.m_strMudWeight), doc.m_nMudWeightUnit);
         buoyancy = (kBhaSteelDensityPpg - ppg) / kBhaSteelDensityPpg;
     }
     // The weights in air are the sums themselves: dividing the buoyed weight

@@ -1,6 +1,5 @@
 #include "survey_analysis/BhaSagCorrection.h"
 
-#include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "input/CalculationInputs.h"
 #include "engines/surveys/BhaAnalysis.h"
@@ -8,6 +7,8 @@
 #include "input/SurveyComputations.h"
 #include "input/SurveysPageRules.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 #include "survey_analysis/SurveyAnalysisBhaRows.h"
 
@@ -40,7 +41,7 @@ double SagHoleSize(const GridModel& wellGeometry) {
     for (int r = 1; r < wellGeometry.Rows(); ++r)
         if (wellGeometry.TextMatrix(r, kGeometryColType) == "0" && !wellGeometry.TextMatrix(r, kGeometryColMd).empty() &&
             !wellGeometry.TextMatrix(r, kGeometryColId).empty())
-            holeSize = CAtof(wellGeometry.TextMatrix(r, kGeometryColId));
+            holeSize = GridCellNumber(wellGeometry, r, kGeometryColId);
     return holeSize;
 }
 
@@ -54,21 +55,21 @@ int RunBhaSagCorrection(ProjectDocument& doc) {
     in.lengthUnit = doc.m_nLengthUnit;
     in.diameterUnit = doc.m_nDiameterUnit;
     in.motorBendOption = doc.m_nMotorBendInBha;
-    in.mudWeight = CAtof(doc.m_drillStringPage.m_strMudWeight);
-    in.sensorOffset = CAtof(page.m_strSurveyOffset);
-    in.doglegSeverity = CAtof(page.m_strSagDls);
+    in.mudWeight = doc.m_keptNumbers.Number(doc.m_drillStringPage.m_strMudWeight);
+    in.sensorOffset = doc.m_keptNumbers.Number(page.m_strSurveyOffset);
+    in.doglegSeverity = doc.m_keptNumbers.Number(page.m_strSagDls);
     in.holeSize = SagHoleSize(doc.m_drillStringPage.m_wellGeometryGrid);
     if (in.holeSize == kSagNoHoleSize || in.holeSize == 0.0) {
         ShowMessage("Error: No open hole section present", kBhaAnalysisCaption);
         return 0;
     }
-    in.weightOnBit = CAtof(doc.m_engineeringPage.m_strWobRotating);
+    in.weightOnBit = doc.m_keptNumbers.Number(doc.m_engineeringPage.m_strWobRotating);
     in.calculationType = page.m_nSagCalcTypeSelection;
-    in.incStart = CAtof(page.m_strIncStart);
-    in.incStop = CAtof(page.m_strIncStop);
-    in.incStep = CAtof(page.m_strIncStep);
-    in.singleInclination = CAtof(page.m_strSagInc);
-    in.toolFace = CAtof(page.m_strSagToolFace);
+    in.incStart = doc.m_keptNumbers.Number(page.m_strIncStart);
+    in.incStop = doc.m_keptNumbers.Number(page.m_strIncStop);
+    in.incStep = doc.m_keptNumbers.Number(page.m_strIncStep);
+    in.singleInclination = doc.m_keptNumbers.Number(page.m_strSagInc);
+    in.toolFace = doc.m_keptNumbers.Number(page.m_strSagToolFace);
     const bool raw = page.m_nListingSelection == kRawSurveysListing;
     in.inclinationColumn = raw ? kSagRawInclinationColumn : 2;
     in.toolFaceColumn = raw ? 17 : 8;

@@ -14,6 +14,7 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/spreadsheet/CellFont.h"
 #include "platform/spreadsheet/CellFormat.h"
 #include "platform/spreadsheet/Workbook.h"
@@ -270,7 +271,7 @@ void BhaSensitivityAnalysis::Calculate() {
             in.mudWeightUnit = m_doc.m_nMudWeightUnit;
             in.weightUnit = m_doc.m_nWeightUnit;
             in.lengthUnit = m_doc.m_nLengthUnit;
-            in.mudWeight = CAtof(m_doc.m_drillStringPage.m_strMudWeight);
+            in.mudWeight = m_doc.m_keptNumbers.Number(m_doc.m_drillStringPage.m_strMudWeight);
             in.holeSize = inputs[kSensHole];
             in.weightOnBit = inputs[kSensWob];
             in.bendAngle = inputs[kSensBend];

@@ -1,6 +1,7 @@
 #include "survey_analysis/SurveyAnalysisBhaRows.h"
 
 #include "document/ProjectDocument.h"
+#include "platform/grid/KeptNumbers.h"
 
 BhaRows ReadSurveyAnalysisBhaRows(const ProjectDocument& document) {
     const ComponentRecords& records = document.m_drillStringPage.m_componentRecords;
@@ -8,7 +9,9 @@ BhaRows ReadSurveyAnalysisBhaRows(const ProjectDocument& document) {
     rows.reserve(kBhaAnalysisRows);
     for (int r = 1; r <= kBhaAnalysisRows && static_cast<size_t>(r) < records.size(); ++r) {
         const ComponentRecord& record = records[static_cast<size_t>(r)];
-        rows.emplace_back(record.m_strSlots.begin(), record.m_strSlots.end());
+        // A converted text as the number kept behind it, in full: the sag
+        // and sensitivity runs work the string as it was typed.
+        rows.push_back(document.m_keptNumbers.WorkingTexts(record.m_strSlots));
     }
     return rows;
 }

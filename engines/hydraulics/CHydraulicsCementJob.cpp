@@ -31,9 +31,6 @@ constexpr int kJobSchedulePumpRate = 6;
 constexpr int kJobScheduleR600 = 7; // 600, 300, 200, 100, 6, 3 in columns 7 to 12
 constexpr int kJobSchedulePv = 13;
 constexpr int kJobScheduleYp = 14;
-constexpr int kJobInnerOd = 2;
-constexpr int kJobInnerId = 3;
-constexpr int kJobInnerLength = 4;
 
 // Without a survey the well is vertical to this depth.
 constexpr double kJobVerticalWellDepth = 99999999.0;
@@ -72,8 +69,8 @@ std::vector<CementInnerStringPiece> CementInnerStringPieces(const GridModel* inn
     if (shoeToFloat > 0.0 && stringHasComponent)
         pieces.push_back({0, shoeToFloat});
     for (int row = JobLastRow(innerGrid); row >= 1; --row)
-        if (GridCellsFilled(*innerGrid, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
-            pieces.push_back({row, JobCell(*innerGrid, row, kJobInnerLength)});
+        if (InnerStringRowHoldsSection(*innerGrid, row))
+            pieces.push_back({row, JobCell(*innerGrid, row, kInnerRowsLength)});
     if (!pieces.empty()) {
         double below = 0.0;
         for (size_t k = 0; k + 1 < pieces.size(); ++k)
@@ -156,8 +153,8 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
                 component = data.m_string.front();
             } else {
                 const GridModel& inner = *in.m_innerString;
-                component.m_dOd = component.m_dTjOd = inches(JobCell(inner, piece.m_nRow, kJobInnerOd));
-                component.m_dId = component.m_dTjId = inches(JobCell(inner, piece.m_nRow, kJobInnerId));
+                component.m_dOd = component.m_dTjOd = inches(JobCell(inner, piece.m_nRow, kInnerRowsOd));
+                component.m_dId = component.m_dTjId = inches(JobCell(inner, piece.m_nRow, kInnerRowsId));
                 component.m_dCapacity = CCementing::CapacityPerLength(0.0, component.m_dId, 1, 1, 0);
                 ++data.m_nInnerStringRows;
             }

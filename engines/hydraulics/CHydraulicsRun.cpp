@@ -127,7 +127,8 @@ struct RunSection {
 
 struct RunLabelledText {
     std::string label;
-    std::string text;
+    std::string text; // as the page shows it
+    double value = 0.0; // the number the run works with, in the page's unit
 };
 
 // A flow area of the string (bit, hole opener, circulating sub, shoe).
@@ -1090,13 +1091,20 @@ std::vector<Units::NozzleRowTexts> RunNozzleRows(const std::vector<std::string>&
 
 // The flow-area rows, the effective ODs of stabilised and centralised
 // components and the tool pressure-drop rows of components 1..count.
-void RunReadComponents(std::vector<std::vector<std::string>>& records, int componentCount, int jetSizeUnit,
+void RunReadComponents(std::vector<std::vector<std::string>>& records,
+                       const std::vector<std::vector<std::string>>& shownRecords, int componentCount, int jetSizeUnit,
                        int includeStabilizers, RunState& s,
                        const std::function<void(const std::string&)>& stabilizerWarning) {
     for (int k = 1; k <= componentCount; ++k) {
         std::vector<std::string>& record = records[static_cast<size_t>(k)];
         const int type = CAtoi(record[7]);
         const std::string& tfaText = record[14];
+        // The texts the results name a component's figures by, as the page
+        // shows them; the figures themselves are worked from `record`.
+        const std::vector<std::string>& shown =
+            static_cast<size_t>(k) < shownRecords.size() && shownRecords[static_cast<size_t>(k)].size() > 25
+                ? shownRecords[static_cast<size_t>(k)]
+                : record;
         if (type == kRunBit || type == kRunHoleOpener || type == kRunCircSub || type == kRunLiner ||
             type == kRunCasing) {
             const char* name = type == kRunBit          ? "Bit"
@@ -1112,7 +1120,7 @@ void RunReadComponents(std::vector<std::vector<std::string>>& records, int compo
             std::vector<Units::NozzleRowTexts> nozzles;
             if (type == kRunBit || type == kRunHoleOpener || type == kRunCircSub)
                 nozzles = RunNozzleRows(record);
-            s.tfaRows.push_back({std::string(name) + " (TFA " + tfaText + ")",
+            s.tfaRows.push_back({std::string(name) + " (TFA " + shown[14] + ")",
                                  Units::BitFlowAreaSquareInches(tfaText, nozzles, jetSizeUnit)});
         }
         if (includeStabilizers == 1) {
@@ -1130,9 +1138,9 @@ void RunReadComponents(std::vector<std::vector<std::string>>& records, int compo
                 record[2] = FormatFixed(effectiveOd / s.diameterFactor, 3);
         }
         if (type == kRunRss || type == kRunMwd || type == kRunMotor || type == kRunTurbine || type == kRunAgitator)
-            s.surfaceLossRows.push_back({record[1], record[18]});
+            s.surfaceLossRows.push_back({record[1], shown[18], CAtof(record[18])});
         if (type == kRunMotor)
-            s.surfaceLossRows.push_back({"Motor Differential", record[25]});
+            s.surfaceLossRows.push_back({"Motor Differential", shown[25], CAtof(record[25])});
     }
 }
 
@@ -1185,11 +1193,19 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
         ++componentCount;
     out.m_nComponentCount = componentCount;
 
-    s.surfaceLossRows.push_back({"Surface Losses", in.m_strSurfaceLoss});
+    s.surfaceLossRows.push_back({"Surface Losses",
+                                 in.m_strSurfaceLossText.empty() ? in.m_strSurfaceLoss : in.m_strSurfaceLossText,
+                                 CAtof(in.m_strSurfaceLoss)});
     const auto stabilizerWarning = [&warn](const std::string& text) { warn(text, kRunStabilizerCaption); };
-    RunReadComponents(records, componentCount, m_nJetSizeUnit, in.m_nIncludeStabilizers, s, stabilizerWarning);
+    std::vector<std::vector<std::string>> shownRecords;
+    for (int k = 0; k <= copied && static_cast<size_t>(k) < in.m_componentTexts.size(); ++k) {
+        shownRecords.push_back(in.m_componentTexts[static_cast<size_t>(k)]);
+        shownRecords.back().resize(kRunRecordSlots);
+    }
+    RunReadComponents(records, shownRecords, componentCount, m_nJetSizeUnit, in.m_nIncludeStabilizers, s,
+                      stabilizerWarning);
     if (m_dMpdBackPressure > 0.0)
-        s.surfaceLossRows.push_back({"MPD Back Pressure", FormatFixed(m_dMpdBackPressure, 2)});
+        s.surfaceLossRows.push_back({"MPD Back Pressure", FormatFixed(m_dMpdBackPressure, 2), m_dMpdBackPressure});
 
     if (in.m_bAdditionalFluidsEnabled == 1)
         for (int r = 1; !RunTableText(in.m_additionalFluids, r, 1).empty(); ++r)
@@ -1347,7 +1363,7 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     for (double speed : s.tripSpeedTexts)
         s.tripSpeeds.push_back(speed * s.lengthFactor);
     for (const RunLabelledText& row : s.surfaceLossRows)
-        s.surfaceLossTotal += CAtof(row.text) * s.pressureFactor;
+        s.surfaceLossTotal += row.value * s.pressureFactor;
     s.safetyFactor = 1.0 + in.m_dPumpSafetyFactor / 100.0;
 
     s.components.resize(static_cast<size_t>(componentCount) + 1);

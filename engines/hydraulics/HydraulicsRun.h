@@ -71,6 +71,7 @@ struct HydraulicsRunInputs {
     std::string m_strCuttingsThickness; // not used by the run
     std::string m_strCalcDepth;         // bit depth of the last step
     std::string m_strSurfaceLoss;       // pressure unit
+    std::string m_strSurfaceLossText;   // as the page shows it; empty: m_strSurfaceLoss
 
     // Drill-string component records, row r for drill-string row r (row 0
     // unused), rows listed from the bit up: up to 62 texts each (1
@@ -78,6 +79,11 @@ struct HydraulicsRunInputs {
     // 11 + k property k of the type). CHydraulics::m_nComponentCount tells
     // how many rows to read (49 when below 1).
     TextRows m_components;
+    // The same records as the page shows them, for the texts the results
+    // name them by (a flow area, a tool's pressure drop): m_components holds
+    // a converted figure as its number in full, the page its rounded text.
+    // Empty: the results show m_components' texts.
+    TextRows m_componentTexts;
     // The calculation survey listing (columns 1 MD, 2 inclination,
     // 3 azimuth, 4 TVD, 5 north, 6 east; row 0 the headings).
     SurveyTable m_surveys;

@@ -5,6 +5,8 @@
 #include "platform/grid/GridRows.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 bool StringRowHoldsComponent(const GridModel& drillString, int row) {
     return GridCellsFilled(drillString, row, {kStringRowsOd, kStringRowsId, kStringRowsWeight, kStringRowsLength});
@@ -20,6 +22,34 @@ bool GeometryRowHoldsSection(const GridModel& wellGeometry, int row) {
                             ? type == kGeometryRowsAirGap || type == kGeometryRowsOpenWater
                             : text == "Air Gap" || text == "Open Water";
     return noWall || GridCellFilled(wellGeometry, row, kGeometryRowsId);
+}
+
+bool InnerStringRowHoldsSection(const GridModel& innerString, int row) {
+    return GridCellsFilled(innerString, row, {kInnerRowsOd, kInnerRowsId, kInnerRowsLength});
+}
+
+std::string InnerStringRowMissing(const GridModel& innerString, int row) {
+    std::vector<const char*> missing;
+    bool typed = GridCellFilled(innerString, row, kInnerRowsDescription);
+    for (const auto& [col, name] : {std::pair{kInnerRowsOd, "OD"}, {kInnerRowsId, "ID"}, {kInnerRowsLength, "length"}}) {
+        if (GridCellFilled(innerString, row, col))
+            typed = true;
+        else
+            missing.push_back(name);
+    }
+    if (!typed || missing.empty())
+        return {};
+    std::string text = missing.front();
+    for (size_t k = 1; k < missing.size(); ++k)
+        text += (k + 1 == missing.size() ? " or " : ", ") + std::string(missing[k]);
+    return text;
+}
+
+int InnerStringHalfTypedRow(const GridModel& innerString) {
+    for (int row = 1; row < innerString.Rows(); ++row)
+        if (!InnerStringRowMissing(innerString, row).empty())
+            return row;
+    return 0;
 }
 
 int StringLastEntryRow(const GridModel& drillString) {

@@ -933,17 +933,24 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
 
     // The station at or just below the bit: the first from station 1 whose
     // MD is not above the bit depth, or the last station. The stations'
-    // reach grows down the list, so halving finds it.
+    // reach grows down the list, so halving finds it. A station within a
+    // millionth of the unit of the bit is at it: the bit depths are whole
+    // steps (675 x 3.048 m) and the resampled stations steps summed
+    // (2,057.3999999999996 m), and a station a hair above the bit left a
+    // course of no length below it whose kink, under the weight on the
+    // bit, took friction: from 6,750 ft down the converted well's sliding
+    // loads and on-bottom torques stood 3e-6 and 3e-5 off the field run's.
     const TorqueDragStationRows& stations = setup.m_stations;
     const int lastStation = static_cast<int>(stations.size()) - 1;
+    const auto aboveTheBit = [bitDepth](double md) { return md < bitDepth && !SameDepth(md, bitDepth); };
     int bitStation = lastStation < 1 ? 0 : 1;
     if (lastStation >= 1 && setup.m_stationReach.size() == stations.size()) {
         const auto first = setup.m_stationReach.begin() + 1;
-        bitStation = 1 + static_cast<int>(std::partition_point(first, setup.m_stationReach.begin() + lastStation,
-                                                               [bitDepth](double reach) { return reach < bitDepth; }) -
-                                          first);
+        bitStation = 1 + static_cast<int>(
+                             std::partition_point(first, setup.m_stationReach.begin() + lastStation, aboveTheBit) -
+                             first);
     } else {
-        while (bitStation < lastStation && stations[static_cast<size_t>(bitStation)][kTndStationMd] < bitDepth)
+        while (bitStation < lastStation && aboveTheBit(stations[static_cast<size_t>(bitStation)][kTndStationMd]))
             ++bitStation;
     }
     elements.m_nBitStation = bitStation;

@@ -430,6 +430,21 @@ TEST(ConvertedExampleJobs, TorqueAndDragOnEveryJobInEveryDirection) {
         ExpectTorqueDragAsTyped(kToApi, [] { return OpenShippedJob("Field_8.5in_Drilling.peng"); });
     }
     {
+        // Its last course dropping from 30 deg at 3,500 ft to 24.1 deg at
+        // 10,000 ft: the sliding loads and on-bottom torques below the
+        // course's middle, 6,750 ft, as well.
+        SCOPED_TRACE("the field drilling job with a dropping last course");
+        ExpectTorqueDragAsTyped(kToApi, [] {
+            auto doc = OpenShippedJob("Field_8.5in_Drilling.peng");
+            SurveysPageData& surveys = doc->m_surveysPage;
+            EXPECT_EQ(surveys.m_surveyGrid.TextMatrix(4, 2), "30.00");
+            surveys.m_surveyGrid.SetTextMatrix(4, 2, "24.10");
+            SurveysPageRules(*doc).RecomputeAllListings();
+            EXPECT_EQ(surveys.m_actualSurveys[4][2], "24.10");
+            return doc;
+        });
+    }
+    {
         // By hand, rotating off bottom at 4,000 ft with the liner full of
         // the mud (no axial friction; steel 65.5 ppg, buoyancy factor
         // 1 - 10 / 65.5 = 0.84733):

@@ -1,11 +1,13 @@
 // A depth meets a listing's end, a station or a table's row within 5 mm
-// whatever the unit in force: 0.005 m, 0.016404 ft (0.005 / 0.3048), and
-// 0.016404 US ft less 2 in a million. 12,000 ft converted to metres (x 0.3048
+// (and a micrometre) whatever the unit in force: 0.005 m, 0.016404 ft
+// (0.005 / 0.3048), and 0.016404 US ft less 2 in a million. 12,000 ft converted to metres (x 0.3048
 // exactly) is 3,657.6000000000004 m in binary, the same point of the well as
 // a listing ending at 3,657.60 m; a shoe 4 mm above a row meets it in metres
 // and in feet alike; a depth 6 mm off is another depth in every unit.
 
 #include "base/DepthPlacement.h"
+
+#include "base/LocaleFreeNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +18,47 @@ namespace {
 constexpr int kFeet = 1, kUsFeet = 2, kMetres = 3;
 }
 
+// 5 mm and a micrometre: strictly above half a hundredth of a metre.
 TEST(DepthPlacementTest, FiveMillimetresInEveryLengthUnit) {
-    EXPECT_NEAR(DepthTolerance(kMetres), 0.005, 1e-15);
-    EXPECT_NEAR(DepthTolerance(kFeet), 0.0164042, 1e-7);
-    // A US survey foot is 1200 / 3937 m: 0.005 m is 0.0164041 US ft.
-    EXPECT_NEAR(DepthTolerance(kUsFeet), 0.005 * 3937.0 / 1200.0, 1e-9);
-    EXPECT_NEAR(DepthToleranceOfUnit(1.0 / 0.3048), 0.005, 1e-15);
+    EXPECT_NEAR(DepthTolerance(kMetres), 0.005001, 1e-15);
+    EXPECT_GT(DepthTolerance(kMetres), 0.005);
+    EXPECT_NEAR(DepthTolerance(kFeet), 0.005001 / 0.3048, 1e-12);
+    EXPECT_GT(DepthTolerance(kFeet), 0.0164042);
+    // A US survey foot is 1200 / 3937 m.
+    EXPECT_NEAR(DepthTolerance(kUsFeet), 0.005001 * 3937.0 / 1200.0, 1e-9);
+    EXPECT_NEAR(DepthToleranceOfUnit(1.0 / 0.3048), 0.005001, 1e-15);
+}
+
+// A depth typed as a listing shows its station is at the station: every
+// quarter foot from 5,000 to 15,000 ft (40,001 stations) converted to
+// metres, shown to the hundredth of a metre and typed back, compared as the
+// torque-and-drag run compares it (in metres) and as the hydraulics run does
+// (in feet), with the station converted by either factor. 8,056.25 ft is
+// 2,455.545 m, shown 2,455.55: exactly half a hundredth off on paper, a
+// hair more in binary, which a tolerance of 5 mm exactly refused (310 of
+// the stations in metres, 202 in feet). Each depth shown in feet to the
+// hundredth is at its station as well.
+TEST(DepthPlacementTest, EveryDepthTypedAsShownIsAtItsStation) {
+    int missedInMetres = 0, missedInFeet = 0, missedShownInFeet = 0;
+    for (int quarter = 0; quarter <= 40000; ++quarter) {
+        const double feet = 5000.0 + 0.25 * quarter;
+        for (const double metres : {feet * 0.3048, feet / (1.0 / 0.3048)}) {
+            const double typed = CAtof(FormatFixed(metres, 2));
+            missedInMetres += SameDepth(typed, metres, kDepthToleranceMetres) ? 0 : 1;
+            missedInFeet += SameDepth(typed * (1.0 / 0.3048), metres * (1.0 / 0.3048), kDepthToleranceFeet) ? 0 : 1;
+            double placed = typed;
+            missedInMetres += PlaceDepth(placed, 0.0, metres, DepthTolerance(kMetres)) && placed == metres ? 0 : 1;
+        }
+        missedShownInFeet += SameDepth(CAtof(FormatFixed(feet + 1.0 / 300.0, 2)), feet + 1.0 / 300.0,
+                                       DepthTolerance(kFeet))
+                                 ? 0
+                                 : 1;
+    }
+    EXPECT_EQ(missedInMetres, 0);
+    EXPECT_EQ(missedInFeet, 0);
+    EXPECT_EQ(missedShownInFeet, 0);
+    // The case named: 8,056.25 ft.
+    EXPECT_TRUE(SameDepth(2455.55, 8056.25 * 0.3048, DepthTolerance(kMetres)));
 }
 
 TEST(DepthPlacementTest, ADepthMeetsAListingsEndWithinFiveMillimetresInMetresAndInFeet) {

@@ -364,6 +364,78 @@ TEST_F(CementingPageRulesTest, CreateDisplacesDownTheInnerStringToTheFloat) {
     EXPECT_EQ(schedule.TextMatrix(2, 2), FormatFixed(expected, 2));
 }
 
+// The inner string is read by what the job pumps down: a row's OD, ID and
+// length. 5 in drill pipe, 4 in bore, 3,000 ft over heavy-weight pipe of
+// 3 in bore to the float collar 80 ft above the 8,000 ft shoe. By hand,
+// 0.00097144 x ID^2 bbl/ft: 0.0155431 x 3,000 ft = 46.63 bbl in the drill
+// pipe, 0.0087430 x (8,000 - 3,000 - 80) = 4,920 ft = 43.01 bbl in the
+// heavy weight, 89.64 bbl to the float collar, whatever length the deepest
+// row was typed with. A row typed in part is no section: read by "any text"
+// the heavy weight without its ID was the deepest section with no bore, and
+// 46.63 bbl (48 % short) left the top plug 4,920 ft above the float collar.
+TEST_F(CementingPageRulesTest, TheInnerStringIsReadByItsRowsOdIdAndLength) {
+    const std::string notCreated = " The pumping schedule was not created.";
+    const std::string needs = ": every row of the inner string needs its OD, ID and length (the deepest is taken "
+                              "down to the float collar) before the displacement down it can be known.";
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> rows;
+        std::string refusal; // "" Create writes 89.64
+    } cases[] = {
+        {"both rows typed", {{"DP", "5", "4", "3000"}, {"HWDP", "5", "3", "1000"}}, ""},
+        {"the deepest typed to the float", {{"DP", "5", "4", "3000"}, {"HWDP", "5", "3", "4920"}}, ""},
+        {"a blank row between them", {{"DP", "5", "4", "3000"}, {}, {"HWDP", "5", "3", "1000"}}, ""},
+        {"the heavy weight without its ID",
+         {{"DP", "5", "4", "3000"}, {"HWDP", "5", "", "4920"}},
+         "Error: Inner-string row 2 (HWDP) has no ID" + needs},
+        {"the heavy weight without its length",
+         {{"DP", "5", "4", "3000"}, {"HWDP", "5", "3", ""}},
+         "Error: Inner-string row 2 (HWDP) has no length" + needs},
+        {"a row named and nothing else",
+         {{"DP", "5", "4", "3000"}, {"HWDP", "5", "3", "1000"}, {"Stinger", "", "", ""}},
+         "Error: Inner-string row 3 (Stinger) has no OD, ID or length" + needs},
+        {"the drill pipe without its OD or ID, no name",
+         {{"", "", "", "3000"}, {"HWDP", "5", "3", "1000"}},
+         "Error: Inner-string row 1 has no OD or ID" + needs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.m_strStringDepth = "8000";
+        page.m_strShoeToFloat = "80";
+        page.m_bInnerString = 1;
+        page.m_bIncludeSpacer = 0;
+        inner.SetRows(1);
+        for (size_t k = 0; k < c.rows.size(); ++k)
+            SetRow(inner, static_cast<int>(k) + 1, c.rows[k]);
+        inner.SetRows(inner.Rows() + 1); // the entry row
+        rules.OnCementingWithInnerString();
+        rules.UpdateInnerStringCapacities();
+        SetRow(volumes, 1, {"Cement", "0", "", "0", "40.00"});
+        schedule.SetRows(1);
+        schedule.SetRows(2);
+        if (!c.refusal.empty()) {
+            ui.ExpectMessage(c.refusal + notCreated, IDOK, "Cementing");
+            rules.OnCreatePumpingSchedule();
+            EXPECT_EQ(schedule.TextMatrix(1, 1), "") << "nothing created";
+            // The page's line names the row too, and Calculate pumps nothing.
+            EXPECT_EQ(rules.PumpScheduleNote(), c.refusal.substr(7));
+            ui.ExpectMessage(c.refusal + " The job was not calculated.", IDOK, "Cementing");
+            const CementJobResult result = rules.OnCalculate();
+            EXPECT_TRUE(result.m_steps.empty() && result.m_errors.empty());
+            continue;
+        }
+        rules.OnCreatePumpingSchedule();
+        ASSERT_EQ(schedule.TextMatrix(2, 1), "Displacement Fluid");
+        EXPECT_EQ(schedule.TextMatrix(2, 2), "89.64");
+        EXPECT_EQ(rules.PumpScheduleNote(), "");
+        // The displacement the half-typed string had written is named short
+        // of the float collar by the heavy weight's 43.01 bbl.
+        schedule.SetTextMatrix(2, 2, "46.63");
+        EXPECT_EQ(rules.PumpScheduleNote(),
+                  "Under-displacement by 43.01 bbls: the string needs 89.64 bbls of displacement");
+    }
+}
+
 // A 7 in 29 lb/ft casing, ID 6.184 in, to 3,650 m in a metric well, the
 // drilling string's rows deleted and the casing typed on row 1: its
 // tool-joint cells stay empty, so typing leaves no entry row below it. By
@@ -717,17 +789,25 @@ TEST(CementSurveyStations, TheSurveyIsCarriedStraightOnToTheBottomOfTheJob) {
     EXPECT_TRUE(ExtendCementSurveyStations({}, 1100.0).empty()) << "no survey: a vertical well";
 }
 
+// The deepest section, the one on the float collar, is given what remains
+// of the 7,920 ft below the sections above it, a blank row between them or
+// not; the job then pumps down the string the displacement was worked for.
 TEST_F(CementingCalculateTest, TheInnerStringIsLengthenedToTheFloat) {
-    EnterJob();
-    page.m_bInnerString = 1;
-    page.m_strShoeToFloat = "80";
-    SetRow(inner, 1, {"DP", "5", "4", "3000"});
-    SetRow(inner, 2, {"HWDP", "5", "3", "1000"});
-    inner.SetRows(4); // the entry row
-    rules.OnCalculate();
-    EXPECT_EQ(inner.TextMatrix(1, 4), "3000");
-    EXPECT_EQ(inner.TextMatrix(2, 4), "4920.00");
-    EXPECT_EQ(inner.TextMatrix(2, 6), FormatFixed(9.0 / 1029.4 * 4920.0, 5));
+    for (const bool blankBetween : {false, true}) {
+        SCOPED_TRACE(blankBetween ? "a blank row between the sections" : "the sections one under the other");
+        EnterJob();
+        page.m_bInnerString = 1;
+        page.m_strShoeToFloat = "80";
+        const int deepest = blankBetween ? 3 : 2;
+        inner.SetRows(1);
+        SetRow(inner, 1, {"DP", "5", "4", "3000"});
+        SetRow(inner, deepest, {"HWDP", "5", "3", "1000"});
+        inner.SetRows(deepest + 2); // the entry row
+        rules.OnCalculate();
+        EXPECT_EQ(inner.TextMatrix(1, 4), "3000");
+        EXPECT_EQ(inner.TextMatrix(deepest, 4), "4920.00");
+        EXPECT_EQ(inner.TextMatrix(deepest, 6), FormatFixed(9.0 / 1029.4 * 4920.0, 5));
+    }
 }
 
 TEST(CementSurveyStations, ThePlanServesWhenItReachesDeeper) {

@@ -1,6 +1,10 @@
 #include "input/ComponentProperties.h"
 
+#include "base/LocaleFreeNumbers.h"
+#include "document/ComponentRecord.h"
 #include "document/ProjectDocument.h"
+#include "engines/hydraulics/CHydraulics.h"
+#include "platform/grid/KeptNumbers.h"
 #include "input/UnitCommands.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/support/TestUserInterface.h"
@@ -108,6 +112,35 @@ TEST(ComponentProperties, NumberPropertiesAreEvaluatedAndTextPropertiesKept) {
         OnDetailsAfterEdit(doc, c.row, 1);
         EXPECT_EQ(page.m_componentDetailsGrid.TextMatrix(c.row, 1), c.kept) << c.typed;
         EXPECT_EQ(page.m_componentRecords[1][ComponentRecord::kFirstPropertySlot + c.row], c.kept) << c.typed;
+    }
+}
+
+// A property is shown to three decimals and worked as typed. A bit's flow
+// area typed 0.48167 sq in shows 0.482, and the runs read 0.48167: at 10 ppg
+// and 400 gpm the nozzles take 10 x 400^2 / (10,858 x 0.48167^2) =
+// 635.14 psi, where 0.482 would give 634.27 (the drop goes with the square
+// of the area). Typed again as 0.482, it is 0.482.
+TEST(ComponentProperties, AFlowAreaIsWorkedAsTypedBehindItsThreeDecimals) {
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    SetUpComponent(doc, "0");
+    const auto bitDrop = [&] {
+        const ComponentRecord working = WorkingRecord(page.m_componentRecords[1], doc.m_keptNumbers);
+        return CHydraulics().CalcBitHydraulicsOfFlowArea(CAtof(working[ComponentRecord::kFlowAreaSlot]), 10.0, 400.0,
+                                                         8.5).pressureDrop;
+    };
+    const struct {
+        const char* typed;
+        const char* shown;
+        double drop;
+    } cases[] = {{"0.48167", "0.482", 635.142}, {"0.482", "0.482", 634.273}, {"0.5", "0.500", 589.427}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        page.m_componentDetailsGrid.SetTextMatrix(kDetailsFlowAreaRow, 1, c.typed);
+        OnDetailsAfterEdit(doc, kDetailsFlowAreaRow, 1);
+        EXPECT_EQ(page.m_componentDetailsGrid.TextMatrix(kDetailsFlowAreaRow, 1), c.shown);
+        EXPECT_EQ(page.m_componentRecords[1][ComponentRecord::kFlowAreaSlot], c.shown);
+        EXPECT_NEAR(bitDrop(), c.drop, 5e-4);
     }
 }
 

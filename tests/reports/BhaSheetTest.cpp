@@ -1,6 +1,7 @@
 #include "reports/BhaSheet.h"
 
 #include "document/ProjectDocument.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/spreadsheet/CellFont.h"
 #include "platform/spreadsheet/CellFormat.h"
 #include "platform/spreadsheet/FormWorkbook.h"
@@ -275,6 +276,28 @@ TEST_F(BhaSheetTest, HandCheckedWeights) {
     const BhaWeights heavy = CalcBhaWeights(doc);
     EXPECT_NEAR(heavy.air, 0.91441, 1e-5);
     EXPECT_EQ(heavy.mud, 0.0);
+}
+
+// A string converted to SI keeps its exact figures behind five-digit texts:
+// collars of 100 lb/ft (148.8163943 kg/m, shown 148.82) over 1,000 ft
+// (304.8 m) weigh 100,000 lb, 45.359237 t, in air and in a 10 ppg mud
+// (10 / 8.3454 = 1.1983 sg) 45.359237 x (65.5 - 10) / 65.5 = 38.4341626 t;
+// the texts alone gave 45.36034 t.
+TEST_F(BhaSheetTest, TheWeightsWorkTheFiguresKeptBehindConvertedTexts) {
+    doc.m_nWeightUnit = 2;
+    doc.m_nLengthUnit = 3;
+    doc.m_nMudWeightUnit = 2;
+    SetDrillString(doc, {{"DC", "203.2", "76.2", "148.82", "9", "304.80", "304.80"}});
+    GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+    grid.SetValueMatrix(1, kStringColWeight, 100.0 * 0.45359237 / 0.3048, "148.82");
+    grid.SetValueMatrix(1, kStringColLength, 1000.0 * 0.3048, "304.80");
+    std::string& mud = doc.m_drillStringPage.m_strMudWeight;
+    mud = "1.1983";
+    const double sg = 10.0 / 8.3454;
+    doc.m_keptNumbers.Keep(KeptNumbers::FieldPlace(mud), {mud, sg, "10", 10.0, false});
+    const BhaWeights weights = CalcBhaWeights(doc);
+    EXPECT_NEAR(weights.air, 45.359237, 1e-9);
+    EXPECT_NEAR(weights.mud, 38.4341626, 1e-7);
 }
 
 TEST_F(BhaSheetTest, HeaderFields) {

@@ -1173,6 +1173,38 @@ TEST(CHydraulicsRunTest, ShoeFlowAreaRowsNamedByTheirString) {
     }
 }
 
+// A motor's pressure drops converted to bar are kept as their numbers in
+// full (250 psi is 17.23689323292 bar, 500 psi 34.47378646584) behind the
+// texts the page shows, 17.237 and 34.474: the results name each loss as
+// the page shows it, and the pump pressure adds the numbers in full, as a
+// run given no page texts does.
+TEST(CHydraulicsRunTest, AToolsPressureDropIsNamedAsThePageShowsItAndWorkedInFull) {
+    const auto motor = [](const std::string& drop, const std::string& differential) {
+        std::vector<std::string> record = RunComponentRecord("Motor", "6.75", "5", "6", "30");
+        record[18] = drop;
+        record[25] = differential;
+        return record;
+    };
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_nPressureUnit = 2;
+    in.m_components = {{},
+                       RunComponentRecord("Bit", "8.5", "2", "0", "1", "0.3313"),
+                       motor("17.23689323292", "34.47378646584"),
+                       RunComponentRecord("Collars", "6.5", "2.8125", "9", "570"),
+                       RunComponentRecord("Drill pipe", "5", "4.276", "10", "9399")};
+    const HydraulicsRunResults worked = RunWell(in);
+    in.m_componentTexts = in.m_components;
+    in.m_componentTexts[2] = motor("17.237", "34.474");
+    const HydraulicsRunResults shown = RunWell(in);
+    ASSERT_EQ(worked.m_bCompleted, 1);
+    ASSERT_EQ(shown.m_bCompleted, 1);
+    EXPECT_EQ(FinalRow(shown, "Motor")[1], "17.237");
+    EXPECT_EQ(FinalRow(shown, "Motor Differential")[1], "34.474");
+    for (int field = 0; field < 5; ++field)
+        EXPECT_EQ(SummaryCell(shown, StepCount(shown), 0, field), SummaryCell(worked, StepCount(worked), 0, field));
+}
+
 TEST(CHydraulicsRunTest, BottomHoleReferenceOfAVerticalWellHasItsDepth) {
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
