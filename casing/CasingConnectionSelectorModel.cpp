@@ -4,6 +4,7 @@
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SafeRounding.h"
 #include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
@@ -31,7 +32,10 @@ constexpr double kSelectorSizeTolerance = 0.00005;
 
 bool SelectorCellMissing(const std::string& text) { return text.empty() || text == "-"; }
 
-// A rating text: "%.0f", or "-" when the table leaves out a value it needs.
+// A rating text: whole units rounded down, as every limit is shown and
+// handed on (979,446 lbf is 435.68 kdaN: "435", never "436", which hands
+// the casing grid 721 lbf more than the joint holds); "-" when the table
+// leaves out a value it needs.
 // The number of a table cell or a grade's strength; no number (NaN) when the
 // text is empty, "-", a word or past a double's range, so that it shows "-"
 // and every rating needing it does too.
@@ -39,7 +43,7 @@ double SelectorNumber(const std::string& text) {
     return GradeStrengthIsNumber(text) ? TextToDouble(text) : std::nan("");
 }
 
-std::string SelectorRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : "-"; }
+std::string SelectorRatingText(double value) { return std::isfinite(value) ? FormatFixedDown(value, 0) : "-"; }
 
 // The equivalent bore of a connection area: 2 sqrt(A / pi), "%.3f".
 std::string SelectorBoreText(double area) {

@@ -297,7 +297,7 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
     for (PoreFracturePressures* at : {&m_profileWork.atShoe, &m_profileWork.atInflux, &m_profileWork.atMudLosses,
                                       &m_profileWork.atPerforation, &m_profileWork.atPriorShoe})
         MarkMissing(*at);
-    BuildExternalProfile(profiles.externalProfile);
+    BuildExternalProfile(profiles.externalProfile, m_loadCases[static_cast<size_t>(loadCase)].type);
     BuildInternalProfile(profiles.internalProfile);
     if (serviceLoads) {
         const std::vector<CasingDepthRecord> kept = m_depthRecords;
@@ -548,7 +548,7 @@ bool CasingProgramModel::WriteResultsFile() const {
     const bool buckling = m_profileWork.includeBuckling != 0;
     bool failed = false;
     for (const CasingDepthRecord& r : m_depthRecords)
-        failed = failed || r.triaxialFailed || r.compressionFailed || r.yieldedInTension;
+        failed = failed || r.triaxialFailed || r.compressionFailed || r.yieldedInTension || !r.externalNote.empty();
     const bool note = buckling || failed || !m_resultsNotes.empty();
     if (note)
         table.front().push_back("Note");
@@ -589,6 +589,8 @@ bool CasingProgramModel::WriteResultsFile() const {
                 table.back().push_back(text);
         if (note) {
             std::string text = &r == &m_depthRecords.front() ? stringNote : std::string();
+            if (!r.externalNote.empty())
+                text += text.empty() ? r.externalNote : "; " + r.externalNote;
             if (r.buckled)
                 text += text.empty() ? "BUCKLED" : "; BUCKLED";
             if (r.triaxialFailed)

@@ -13,6 +13,7 @@
 #include "platform/grid/GridRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -47,8 +48,8 @@ LoadCaseProfiles CasingProgramModel::ProfilesForLoadCase(int loadCase) {
     return profiles;
 }
 
-void CasingProgramModel::BuildExternalProfile(int profile) {
-    const ExternalProfileInputs inputs{m_profileWork,
+void CasingProgramModel::BuildExternalProfile(int profile, const std::string& loadType) {
+    ExternalProfileInputs inputs{m_profileWork,
                                        m_poreTable,
                                        [this](double tvd) {
                                            double md = 0.0;
@@ -58,7 +59,11 @@ void CasingProgramModel::BuildExternalProfile(int profile) {
                                        m_unitFactors[m_nFactorDepth],
                                        m_unitFactors[m_nFactorPressure],
                                        m_unitFactors[m_nFactorMudWeight]};
-    ::BuildExternalProfile(profile, inputs, m_depthRecords);
+    inputs.side = loadType == "COLLAPSE" ? ExternalLoadSide::Collapse
+                  : loadType == "BURST"  ? ExternalLoadSide::Burst
+                                         : ExternalLoadSide::Any;
+    for (const std::string& note : ::BuildExternalProfile(profile, inputs, m_depthRecords))
+        AddResultsNote(note);
 }
 
 void CasingProgramModel::ReadLoadInputs() {
@@ -169,12 +174,18 @@ void CasingProgramModel::ReadLoadInputs() {
     w.cementAbovePriorShoe = w.priorShoeMd > w.tocMd ? 1 : 0;
 
     // The weakest open hole the annulus may be balanced against.
+    // Without a pore pressure in the interval the sea water stands for it,
+    // and the profile says so.
+    w.minOpenHoleEmwFromSeawater = 0;
     auto smallestPoreEmw = [&](double from, double to) {
         double smallest = std::numeric_limits<double>::max();
         for (const CasingDepthRecord& record : m_depthRecords)
-            if (record.md >= from && record.md <= to)
+            if (record.md >= from && record.md <= to && std::isfinite(record.poreEmw))
                 smallest = std::min(smallest, record.poreEmw);
-        return smallest == std::numeric_limits<double>::max() ? w.seawaterDensity : smallest;
+        if (smallest != std::numeric_limits<double>::max())
+            return smallest;
+        w.minOpenHoleEmwFromSeawater = 1;
+        return w.seawaterDensity;
     };
     if (w.minEmwFromPriorShoe == 1)
         w.minOpenHoleEmw = smallestPoreEmw(w.priorShoeMd, w.shoeMd);

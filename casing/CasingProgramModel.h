@@ -468,8 +468,9 @@ public:
     std::string ExternalProfileRefusal(int loadCase) const;
     // The profiles of the load case; sets m_dEndForce and m_dTestPressure.
     LoadCaseProfiles ProfilesForLoadCase(int loadCase);
-    // The external pressures of every depth record for the profile.
-    void BuildExternalProfile(int profile);
+    // The external pressures of every depth record for the profile, read
+    // for a load of the type given ("BURST", "COLLAPSE", else any).
+    void BuildExternalProfile(int profile, const std::string& loadType = std::string());
 
     // The internal pressures of every depth record for the profile.
     void BuildInternalProfile(int profile);

@@ -52,6 +52,9 @@ struct CasingDepthRecord {
     double externalDensity = 0.0;
     std::string internalFluid;
     std::string externalFluid;
+    // What the external profile took at this depth for a value it was not
+    // given (a blank top of cement at the shoe); empty when nothing.
+    std::string externalNote;
     double yieldStrength = 0.0; // psi, of the section; 0 when unknown
     // Bending force of a helically buckled pipe (lbf), 0 when not buckled.
     double bucklingForce = 0.0;

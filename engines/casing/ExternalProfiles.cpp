@@ -3,7 +3,11 @@
 #include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,29 @@ ProfileDepths ProfileDepthsOf(const LoadProfileWork& w) {
     return d;
 }
 
+// Depths within a ten-thousandth of a foot are one depth: a shoe typed in
+// metres and a depth point of the grid in feet stand at the same place
+// though their numbers differ in the last digits, and a column must not
+// change at a boundary with the unit the well was typed in.
+constexpr double kSameDepthFt = 1e-4;
+// Whether a measured depth lies above (shallower than) another, or below it.
+bool Above(double md, double depth) { return md < depth - kSameDepthFt; }
+bool Below(double md, double depth) { return md > depth + kSameDepthFt; }
+
+// Whether the mud stands behind a record: above the top of cement.
+bool AboveCement(const CasingDepthRecord& r, const LoadProfileWork&, const ProfileDepths& d) {
+    return Above(r.md, d.tocMd);
+}
+
+
+// What a profile took for a value it was not given, for the run's results.
+using ProfileNotes = std::vector<std::string>;
+
+void AddNote(ProfileNotes& notes, const std::string& note) {
+    if (std::find(notes.begin(), notes.end(), note) == notes.end())
+        notes.push_back(note);
+}
+
 // A column of one fluid: its EMW is its density.
 void SetExternal(CasingDepthRecord& r, double pressure, double emw, const char* fluid) {
     r.externalPressure = pressure;
@@ -57,12 +84,40 @@ void SetExternalAtmospheric(CasingDepthRecord& r, double surfaceEmw) {
     r.externalDensity = 0.0;
 }
 
+// With no top of cement typed the cement's top stands at the shoe, and the
+// column above it stands down to the shoe. At the shoe itself the rule's
+// own value (the pore pressure of the open hole there, say) and that column
+// meet: the one on the safe side of the load is taken, the higher for a
+// collapse load and the lower for a burst load, the column for any other.
+// A shoe where the rule's value is missing keeps it missing.
+void ColumnToTheShoe(const LoadProfileWork& w, ExternalLoadSide side, std::vector<CasingDepthRecord>& records) {
+    const CasingDepthRecord* above = nullptr;
+    for (const CasingDepthRecord& r : records)
+        if (Above(r.md, w.shoeMd))
+            above = &r;
+    if (!above)
+        return;
+    const double density = above->externalDensity;
+    const std::string fluid = above->externalFluid;
+    for (CasingDepthRecord& r : records) {
+        if (Above(r.md, w.shoeMd) || !std::isfinite(r.externalPressure))
+            continue;
+        const double column = above->externalPressure + kHydrostatic * density * (r.tvd - above->tvd);
+        const bool take = side == ExternalLoadSide::Collapse ? column > r.externalPressure
+                          : side == ExternalLoadSide::Burst  ? column < r.externalPressure
+                                                             : true;
+        if (take)
+            SetExternalFromPressure(r, column, density, fluid.c_str());
+    }
+}
+
 // Smallest pore EMW of the records with from <= MD <= to; `fallback` when none.
 double SmallestPoreEmw(const std::vector<CasingDepthRecord>& records, double from, double to, double fallback) {
     double smallest = std::numeric_limits<double>::max();
     for (const CasingDepthRecord& r : records)
-        if (r.md >= from && r.md <= to)
-            smallest = std::min(smallest, r.poreEmw);
+        if (!Above(r.md, from) && !Below(r.md, to))
+            if (std::isfinite(r.poreEmw))
+                smallest = std::min(smallest, r.poreEmw);
     return smallest == std::numeric_limits<double>::max() ? fallback : smallest;
 }
 
@@ -71,9 +126,9 @@ void MudAndCementSlurry(const LoadProfileWork& w, std::vector<CasingDepthRecord>
     const double mudToToc = kHydrostatic * w.mudWeight * d.tocTvd;
     const double leadToTail = kHydrostatic * w.leadSlurryWeight * (d.tailTopTvd - d.tocTvd);
     for (CasingDepthRecord& r : records) {
-        if (r.md <= d.tocMd)
+        if (!Below(r.md, d.tocMd))
             SetExternal(r, kHydrostatic * w.mudWeight * r.tvd, w.mudWeight, "MUD");
-        else if (r.md <= d.tailTopMd)
+        else if (!Below(r.md, d.tailTopMd))
             SetExternal(r, mudToToc + kHydrostatic * w.leadSlurryWeight * (r.tvd - d.tocTvd), w.leadSlurryWeight,
                         "LEAD CMT");
         else
@@ -82,10 +137,26 @@ void MudAndCementSlurry(const LoadProfileWork& w, std::vector<CasingDepthRecord>
     }
 }
 
-void AboveBelowPriorShoe(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records) {
-    const double b = SmallestPoreEmw(records, w.priorShoeMd, w.shoeMd, w.seawaterDensity);
+void AboveBelowPriorShoe(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records, ProfileNotes& notes) {
+    // The open hole's lowest pore pressure holds the annulus up. Where the
+    // pore table gives no value between the prior shoe and the shoe, sea
+    // water stands for it, or the lowest known value when that is lower: the
+    // lighter column is the larger burst load. The results say so.
+    double b = SmallestPoreEmw(records, w.priorShoeMd, w.shoeMd, std::numeric_limits<double>::quiet_NaN());
+    bool missing = false;
+    for (const CasingDepthRecord& r : records)
+        missing = missing || (!Above(r.md, w.priorShoeMd) && !Below(r.md, w.shoeMd) && !std::isfinite(r.poreEmw));
+    if (!std::isfinite(b)) {
+        b = w.seawaterDensity;
+        AddNote(notes, "no pore pressure known between the prior shoe and the shoe: sea water taken as the open "
+                       "hole's lowest pore pressure");
+    } else if (missing) {
+        b = std::min(b, w.seawaterDensity);
+        AddNote(notes, "pore pressure missing at some depths between the prior shoe and the shoe: the lower of the "
+                       "lowest known pore pressure and sea water taken");
+    }
     for (CasingDepthRecord& r : records) {
-        if (r.md < w.priorShoeMd)
+        if (Above(r.md, w.priorShoeMd))
             SetExternal(r,
                         kHydrostatic * b * w.priorShoeTvd -
                             kHydrostatic * (w.priorShoeTvd - r.tvd) * w.mixWaterWeight,
@@ -98,15 +169,18 @@ void AboveBelowPriorShoe(const LoadProfileWork& w, std::vector<CasingDepthRecord
 void FluidGradientsWithPorePressure(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records) {
     const ProfileDepths d = ProfileDepthsOf(w);
     for (CasingDepthRecord& r : records) {
-        if (r.md < d.tocMd)
+        if (AboveCement(r, w, d))
             SetExternal(r, kHydrostatic * w.priorMudWeight * r.tvd, w.priorMudWeight, "PRIOR SHOE MUD");
         else
             SetExternal(r, kHydrostatic * r.poreEmw * r.tvd, r.poreEmw, "PORE PRESSURE");
     }
 }
 
-void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<CasingDepthRecord>& records) {
+void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<CasingDepthRecord>& records,
+                              ProfileNotes& notes) {
     const LoadProfileWork& w = in.work;
+    if (w.minOpenHoleEmwFromSeawater != 0)
+        AddNote(notes, "no pore pressure known in the open hole interval: sea water taken as its lowest pore pressure");
     const ProfileDepths d = ProfileDepthsOf(w);
     const double emwMin = w.minOpenHoleEmw;
     const bool fromPriorShoe = w.minEmwFromPriorShoe != 0;
@@ -118,9 +192,9 @@ void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<Casin
 
     if (w.cementAbovePriorShoe != 0) {
         for (CasingDepthRecord& r : records) {
-            if (r.md < d.tocMd)
+            if (AboveCement(r, w, d))
                 mud(r);
-            else if (r.md < w.priorShoeMd)
+            else if (Above(r.md, w.priorShoeMd))
                 SetExternal(r,
                             kHydrostatic * w.mudWeight * d.tocTvd +
                                 kHydrostatic * (r.tvd - d.tocTvd) * w.mixWaterWeight,
@@ -142,14 +216,14 @@ void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<Casin
         const double n = kHydrostatic * emwMin * (w.shoeTvd - dropTvd);
         const double o = kHydrostatic * emwMin * (d.tocTvd - dropTvd);
         for (CasingDepthRecord& r : records) {
-            const bool dropped = fromPriorShoe ? r.md < w.priorShoeMd : r.md < d.tocMd;
+            const bool dropped = fromPriorShoe ? Above(r.md, w.priorShoeMd) : AboveCement(r, w, d);
             if (!dropped) {
                 minPore(r, "MIN PORE");
                 continue;
             }
             const double dropPressure = fromPriorShoe ? n - kHydrostatic * w.mudWeight * (w.shoeTvd - r.tvd)
                                                       : o - kHydrostatic * w.mudWeight * (d.tocTvd - r.tvd);
-            if (dropPressure < kAtmosphericPsi || r.md < dropMd)
+            if (dropPressure < kAtmosphericPsi || Above(r.md, dropMd))
                 SetExternalAtmospheric(r, w.mudWeight);
             else
                 SetExternalFromPressure(r, dropPressure, w.mudWeight, "MUD DROP PRESSURE");
@@ -157,11 +231,11 @@ void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<Casin
         return;
     }
     for (CasingDepthRecord& r : records) {
-        if (r.md < w.priorShoeMd)
+        if (Above(r.md, w.priorShoeMd))
             mud(r);
         else if (fromPriorShoe)
             minPore(r, "MIN PORE PRESSURE");
-        else if (fromToc && r.md >= d.tocMd)
+        else if (fromToc && !AboveCement(r, w, d))
             minPore(r, "MIN PORE PRESSURE");
         else
             mud(r);
@@ -171,7 +245,7 @@ void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<Casin
 void MudAndMixWater(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records) {
     const ProfileDepths d = ProfileDepthsOf(w);
     for (CasingDepthRecord& r : records) {
-        if (r.md < d.tocMd)
+        if (AboveCement(r, w, d))
             SetExternal(r, kHydrostatic * w.mudWeight * r.tvd, w.mudWeight, "MUD");
         else
             SetExternal(r,
@@ -195,25 +269,29 @@ void PermeableZones(const ExternalProfileInputs& in, std::vector<CasingDepthReco
             continue;
         const PermeableZone zone{CAtof(cells[1]) * in.feetPerDepth, CAtof(cells[2]) * in.feetPerDepth,
                                  CAtof(cells[3]) * in.psiPerPressure, CAtof(cells[4]) * in.ppgPerEmw};
-        if (zone.md > w.priorShoeMd)
+        if (Below(zone.md, w.priorShoeMd))
             zones.push_back(zone);
     }
     auto firstBelowToc = [&]() -> const PermeableZone* {
         for (const PermeableZone& zone : zones)
-            if (zone.md > d.tocMd)
+            if (Below(zone.md, d.tocMd))
                 return &zone;
         return nullptr;
     };
 
+    // Without a drop the mud stands to the surface, inside the prior casing
+    // as in the open hole: the annulus reads the atmosphere only above the
+    // level a drop leaves (the prior shoe as the level, with no drop, took
+    // the whole mud column above it off the pipe's collapse resistance).
     double columnPressure = kHydrostatic * w.mudWeight * d.tocTvd;
-    double dropMd = w.priorShoeMd;
+    double dropMd = 0.0;
     const PermeableZone* used = nullptr;
     if (w.goodCementJob == 0) {
         if (w.allowMudDrop != 0 && w.cementAbovePriorShoe == 0) {
             // The weakest zone open above the cement sets the level the mud falls to.
             const PermeableZone* weakest = nullptr;
             for (const PermeableZone& zone : zones)
-                if (zone.md < d.tocMd && (!weakest || zone.pressure < weakest->pressure))
+                if (Above(zone.md, d.tocMd) && (!weakest || zone.pressure < weakest->pressure))
                     weakest = &zone;
             if (weakest && w.mudWeight > 0.0) {
                 double dropTvd = w.shoeTvd - weakest->emw * d.tocTvd / w.mudWeight;
@@ -230,16 +308,16 @@ void PermeableZones(const ExternalProfileInputs& in, std::vector<CasingDepthReco
     }
 
     for (CasingDepthRecord& r : records) {
-        if (r.md < d.tocMd) {
+        if (AboveCement(r, w, d)) {
             const double dropPressure = columnPressure - kHydrostatic * w.mudWeight * (d.tocTvd - r.tvd);
-            if (dropPressure < kAtmosphericPsi || r.md < dropMd)
+            if (dropPressure < kAtmosphericPsi || Above(r.md, dropMd))
                 SetExternalAtmospheric(r, w.mudWeight);
             else
                 SetExternalFromPressure(r, dropPressure, w.mudWeight, "MUD DROP PRESSURE");
         } else if (!used) {
             SetExternalFromPressure(r, columnPressure + kHydrostatic * w.mixWaterWeight * (r.tvd - d.tocTvd),
                                     w.mixWaterWeight, "MIX WATER");
-        } else if (r.md <= used->md) {
+        } else if (!Below(r.md, used->md)) {
             const double zoneHead = kHydrostatic * used->emw * used->tvd;
             const double span = used->tvd - d.tocTvd;
             const double pressure =
@@ -252,19 +330,16 @@ void PermeableZones(const ExternalProfileInputs& in, std::vector<CasingDepthReco
 }
 
 void PorePressureWithSeaWater(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records) {
-    // Sea water down to the mudline, then a straight line from the sea-water
-    // pressure at the mudline to the pore pressure at the shoe.
-    const double mudline = kHydrostatic * w.seawaterDensity * w.waterDepth;
-    const double span = w.shoeTvd - w.waterDepth;
+    // Sea water down to the mudline; below it the formation presses with
+    // its own pore pressure at each depth. (A straight line from the
+    // mudline to the shoe's pore pressure put pressure behind the pipe that
+    // the formation above the shoe does not have, and took it off the burst
+    // load.)
     for (CasingDepthRecord& r : records) {
-        if (r.md < w.waterDepth) {
+        if (Above(r.md, w.waterDepth))
             SetExternal(r, kHydrostatic * w.seawaterDensity * r.tvd, w.seawaterDensity, "SEA WATER");
-            continue;
-        }
-        const double pressure =
-            span > 0.0 ? mudline + (r.tvd - w.waterDepth) / span * (w.atShoe.porePressure - mudline)
-                       : w.atShoe.porePressure;
-        SetExternalFromPressure(r, pressure, w.atShoe.poreEmw, "PORE PRESSURE");
+        else
+            SetExternal(r, kHydrostatic * r.poreEmw * r.tvd, r.poreEmw, "PORE PRESSURE");
     }
 }
 
@@ -274,22 +349,34 @@ void ShoeAndMudGradients(const LoadProfileWork& w, std::vector<CasingDepthRecord
         const double pore = kHydrostatic * r.poreEmw * r.tvd;
         if (w.cementAbovePriorShoe == 0)
             SetExternal(r, pore, r.poreEmw, "PORE PRESSURE");
-        else if (r.md < d.tocMd)
+        else if (AboveCement(r, w, d))
             SetExternal(r, kHydrostatic * w.priorMudWeight * r.tvd, w.priorMudWeight, "PRIOR SHOE MUD");
-        else if (r.md < w.priorShoeMd)
-            SetExternal(r, pore - kHydrostatic * w.priorMudWeight * d.tocMd, r.poreEmw, "PORE PRESSURE - MW PRESS");
+        else if (Above(r.md, w.priorShoeMd))
+            // Inside the prior casing no formation stands behind the pipe:
+            // the set cement holds its mix water, a column hanging from the
+            // mud's pressure at the top of cement (by its TVD).
+            SetExternal(r,
+                        kHydrostatic * w.priorMudWeight * d.tocTvd +
+                            kHydrostatic * w.mixWaterWeight * (r.tvd - d.tocTvd),
+                        w.mixWaterWeight, "CEMENT MIX WATER");
         else
             SetExternal(r, pore, r.poreEmw, "PORE PRESSURE");
     }
 }
 
 void FractureAtPriorShoeWithGas(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records) {
-    const double fractured = kHydrostatic * w.atPriorShoe.fracEmw * w.priorShoeTvd;
+    // The prior shoe fractured: gas above it at the fracture pressure less
+    // the gas column, the mud below it hanging from the fracture pressure and
+    // gaining pressure downwards (Bourgoyne et al., Applied Drilling
+    // Engineering, ch. 7). A prior shoe at the surface holds the atmosphere.
+    const double fractured = w.priorShoeTvd > 0.0 ? kHydrostatic * w.atPriorShoe.fracEmw * w.priorShoeTvd : 0.0;
     for (CasingDepthRecord& r : records) {
-        const double pressure = r.md <= w.priorShoeMd
-                                    ? fractured - (w.priorShoeTvd - r.tvd) * w.gasGradient
-                                    : fractured - kHydrostatic * (r.tvd - w.priorShoeTvd) * w.mudWeight;
-        SetExternalFromPressure(r, pressure, w.gasGradient / kHydrostatic, "GAS");
+        if (!Below(r.md, w.priorShoeMd))
+            SetExternalFromPressure(r, fractured - (w.priorShoeTvd - r.tvd) * w.gasGradient,
+                                    w.gasGradient / kHydrostatic, "GAS");
+        else
+            SetExternalFromPressure(r, fractured + kHydrostatic * (r.tvd - w.priorShoeTvd) * w.mudWeight,
+                                    w.mudWeight, "MUD");
     }
 }
 
@@ -298,9 +385,9 @@ void HydrostaticIsolationDepth(const LoadProfileWork& w, std::vector<CasingDepth
     if (w.priorShoeMd > w.isolationMd || w.priorShoeMd > d.tocMd) {
         // Closed intervals, deeper rules last: every record gets a column.
         for (CasingDepthRecord& r : records) {
-            if (r.md > w.priorShoeMd)
+            if (Below(r.md, w.priorShoeMd))
                 SetExternal(r, r.porePressure, r.poreEmw, "PORE PRESSURE");
-            else if (r.md > w.isolationMd)
+            else if (Below(r.md, w.isolationMd))
                 SetExternal(r, kHydrostatic * w.priorMudWeight * r.tvd, w.priorMudWeight, "PRIOR SHOE MUD");
             else
                 SetExternal(r, kHydrostatic * w.mudWeight * r.tvd, w.mudWeight, "MUD");
@@ -311,17 +398,17 @@ void HydrostaticIsolationDepth(const LoadProfileWork& w, std::vector<CasingDepth
     double weakMd = w.shoeMd, weakTvd = w.shoeTvd;
     double weakest = std::numeric_limits<double>::max();
     for (const CasingDepthRecord& r : records)
-        if (r.md >= w.priorShoeMd && r.md <= w.shoeMd && r.fracEmw < weakest) {
+        if (!Above(r.md, w.priorShoeMd) && !Below(r.md, w.shoeMd) && r.fracEmw < weakest) {
             weakest = r.fracEmw;
             weakMd = r.md;
             weakTvd = r.tvd;
         }
     const double fractured = w.atPriorShoe.fracPressure;
     for (CasingDepthRecord& r : records) {
-        if (r.md < weakMd)
+        if (Above(r.md, weakMd))
             SetExternalFromPressure(r, fractured - kHydrostatic * w.mudWeight * (weakTvd - r.tvd), w.mudWeight,
                                     "ABOVE WEAK FORMATION");
-        else if (r.md > weakMd && weakMd < w.isolationMd)
+        else if (Below(r.md, weakMd) && Above(weakMd, w.isolationMd))
             SetExternalFromPressure(r, fractured + kHydrostatic * w.mudWeight * (r.tvd - weakTvd), w.mudWeight,
                                     "BELOW WEAK FORMATION");
         else
@@ -331,18 +418,26 @@ void HydrostaticIsolationDepth(const LoadProfileWork& w, std::vector<CasingDepth
 
 void PackerFluidBelowOrReservoir(const LoadProfileWork& w, std::vector<CasingDepthRecord>& records) {
     for (CasingDepthRecord& r : records) {
-        if (r.md < w.packerMd)
+        if (Above(r.md, w.packerMd))
             SetExternal(r, kHydrostatic * w.packerFluidWeight * r.tvd, w.packerFluidWeight, "PACKER FLUID");
         else
-            SetExternal(r, kHydrostatic * w.oilGasWeight * (w.perforationTvd - r.tvd), w.packerFluidWeight,
-                        "RESERVIOR FLUID");
+            // The reservoir's pressure at the perforations less the
+            // reservoir fluid's column up to the record.
+            SetExternalFromPressure(r,
+                                    w.atPerforation.porePressure -
+                                        kHydrostatic * w.oilGasWeight * (w.perforationTvd - r.tvd),
+                                    w.oilGasWeight, "RESERVIOR FLUID");
     }
 }
 
 } // namespace
 
-void BuildExternalProfile(int profile, const ExternalProfileInputs& inputs, std::vector<CasingDepthRecord>& records) {
+std::vector<std::string> BuildExternalProfile(int profile, const ExternalProfileInputs& inputs,
+                                              std::vector<CasingDepthRecord>& records) {
     const LoadProfileWork& w = inputs.work;
+    ProfileNotes notes;
+    for (CasingDepthRecord& r : records)
+        r.externalNote.clear();
     switch (profile) {
     case 0:
         for (CasingDepthRecord& r : records)
@@ -352,13 +447,13 @@ void BuildExternalProfile(int profile, const ExternalProfileInputs& inputs, std:
         MudAndCementSlurry(w, records);
         break;
     case 2:
-        AboveBelowPriorShoe(w, records);
+        AboveBelowPriorShoe(w, records, notes);
         break;
     case 3:
         FluidGradientsWithPorePressure(w, records);
         break;
     case 4:
-        MinimumFormationPressure(inputs, records);
+        MinimumFormationPressure(inputs, records, notes);
         break;
     case 5:
         MudAndMixWater(w, records);
@@ -395,6 +490,38 @@ void BuildExternalProfile(int profile, const ExternalProfileInputs& inputs, std:
                         "PACKER FLUID");
         break;
     default:
-        break;
+        return notes;
     }
+    // The profiles that stand the cement at the shoe when no top of cement
+    // (with its lead slurry) was given: the mud then stands to the shoe.
+    constexpr int kCementProfiles[] = {1, 3, 4, 5, 6, 8, 10};
+    if (w.leadPresent == 0 && std::find(std::begin(kCementProfiles), std::end(kCementProfiles), profile) !=
+                                  std::end(kCementProfiles)) {
+        // Said where the cement's top was placed: at the shoe.
+        ColumnToTheShoe(w, inputs.side, records);
+        const std::string note =
+            std::string("no top of cement (with its lead slurry) typed: mud taken behind the pipe down to the shoe") +
+            (inputs.side == ExternalLoadSide::Collapse ? ", here the higher of it and the profile's pressure"
+             : inputs.side == ExternalLoadSide::Burst  ? ", here the lower of it and the profile's pressure"
+                                                       : "");
+        for (CasingDepthRecord& r : records)
+            if (!Above(r.md, w.shoeMd))
+                r.externalNote = note;
+    }
+    bool mixWater = false, belowAtmosphere = false;
+    for (CasingDepthRecord& r : records) {
+        mixWater = mixWater || r.externalFluid.find("MIX WATER") != std::string::npos;
+        // No fluid column holds less than the atmosphere: where a column
+        // worked from a pressure below would read below 0 psi gauge, its
+        // level stands below the record and the annulus above it is empty.
+        if (r.externalPressure < kAtmosphericPsi) {
+            belowAtmosphere = true;
+            SetExternalAtmospheric(r, r.externalDensity);
+        }
+    }
+    if (mixWater && !(w.mixWaterWeight > 0.0))
+        AddNote(notes, "no mix water weight typed: the cement's mix water column taken weightless");
+    if (belowAtmosphere)
+        AddNote(notes, "the column behind the pipe stands below the surface: 0 psi gauge taken above its level");
+    return notes;
 }

@@ -16,10 +16,15 @@
 #include "platform/grid/GridCellText.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // The MD (ft) at a TVD (ft) along the well; 0 when the well does not reach it.
 using MdAtTvdLookup = std::function<double(double tvd)>;
+
+// The load the profile is read for: where two columns meet at one depth
+// the one on its safe side is taken.
+enum class ExternalLoadSide { Any, Burst, Collapse };
 
 struct ExternalProfileInputs {
     const LoadProfileWork& work;
@@ -31,8 +36,17 @@ struct ExternalProfileInputs {
     double feetPerDepth = 1.0;
     double psiPerPressure = 1.0;
     double ppgPerEmw = 1.0;
+    ExternalLoadSide side = ExternalLoadSide::Any;
 };
 
 // Writes externalPressure, externalEmw and externalFluid of every record for
-// the profile (0 to 10, 12 to 18); any other number writes nothing.
-void BuildExternalProfile(int profile, const ExternalProfileInputs& inputs, std::vector<CasingDepthRecord>& records);
+// the profile (0 to 10, 12 to 18); any other number writes nothing. Every
+// profile is a column of what stands behind the pipe, from a known pressure
+// at a known depth, gaining pressure downwards at its fluid's gradient, and
+// never below the atmosphere (0 psi gauge). Returns what the profile took
+// for a value it was not given (a depth with no pore pressure, an emptied
+// annulus), for the run's results, and notes a blank top of cement in the
+// shoe's record; a pore pressure the records hold as no number stays no
+// number.
+std::vector<std::string> BuildExternalProfile(int profile, const ExternalProfileInputs& inputs,
+                                              std::vector<CasingDepthRecord>& records);

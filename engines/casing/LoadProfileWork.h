@@ -50,6 +50,9 @@ struct LoadProfileWork {
     double priorMudWeight = 0.0;
     double waterDepth = 0.0;
     double minOpenHoleEmw = 0.0;
+    // 1 when no depth of the open-hole interval had a pore pressure and the
+    // sea water stands for the lowest one.
+    int minOpenHoleEmwFromSeawater = 0;
     double isolationMd = 0.0, isolationTvd = 0.0;
     double casingEvacuation = 0.0; // %
     double tubingEvacuation = 0.0; // %

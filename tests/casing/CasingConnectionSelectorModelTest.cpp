@@ -147,7 +147,8 @@ TEST_F(SelectorTest, MillimetresAndSquareCentimetresChangeOnlyWhatIsShown) {
 
 TEST_F(SelectorTest, AZeroEfficiencyCountsAsFullStrength) {
     // 9 5/8 x 8.835 N-80: body yield pi/4 (9.625^2 - 8.835^2) 80000 = 916.3 klbs,
-    // body burst 0.875 x 2 x 80000 x 0.395 / 9.625 = 5745 psi.
+    // body burst 0.875 x 2 x 80000 x 0.395 / 9.625 = 5745 psi; at 60 % and
+    // 70 % efficiency 549.78 klbs and 4021.8 psi, shown rounded down.
     WriteTable(couplings, "Shop Joint",
                {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading,
                 "9.625\t40\t8.835\t0.395\t10.1\t11.454\t12\t0\t0", "9.625\t40\t8.835\t0.395\t10.1\t11.454\t12\t100\t100",
@@ -159,7 +160,7 @@ TEST_F(SelectorTest, AZeroEfficiencyCountsAsFullStrength) {
         const char* tensile;
         const char* burst;
     };
-    for (const Case& c : {Case{1, "916", "5745"}, Case{2, "916", "5745"}, Case{3, "550", "4022"}, Case{4, "916", "5745"}}) {
+    for (const Case& c : {Case{1, "916", "5745"}, Case{2, "916", "5745"}, Case{3, "549", "4021"}, Case{4, "916", "5745"}}) {
         EXPECT_EQ(grid.TextMatrix(c.row, 9), c.tensile) << c.row;
         EXPECT_EQ(grid.TextMatrix(c.row, 10), c.burst) << c.row;
     }
@@ -180,7 +181,10 @@ TEST_F(SelectorTest, ButtressRowMatchesApiInEveryForceUnit) {
     };
     for (const Case& c : {Case{1, 1, "979", "5745", "Tensile Strength (klbs)"},
                           Case{2, 2, "444", "396", "Tensile Strength (tons)"}, // 979,446 / 2,204.6226; 5745.5 / 14.5038
-                          Case{3, 3, "436", "39614", "Tensile Strength (kdaN)"}}) { // 5745.5 / 0.1450377
+                          // 979,446 / 2,248.0894 = 435.68 kdaN and 5,745.45 x
+                          // 6.894757 = 39,613.5 kPa, limits shown rounded down
+                          // ("436" kdaN is 980,167 lbf, 721 over the joint).
+                          Case{3, 3, "435", "39613", "Tensile Strength (kdaN)"}}) {
         doc->m_nWeightUnit = c.weightUnit;
         doc->m_nPressureUnit = c.pressureUnit;
         auto selector = Open();
@@ -248,11 +252,12 @@ TEST_F(SelectorTest, SpecialClearanceChangesTheCouplingBurstAndTheOdHandedBack) 
 
     selector->OnCouplingChanged(1);
     EXPECT_EQ(grid.TextMatrix(1, 10), "3232"); // 80000 x (9.9 - 9.5) / 9.9
-    EXPECT_EQ(grid.TextMatrix(1, 9), "579");   // 0.95 x pi/4 x (9.9^2 - 9.5^2) x 100000
+    // 0.95 x pi/4 x (9.9^2 - 9.5^2) x 100000 = 578,991 lbf, rounded down.
+    EXPECT_EQ(grid.TextMatrix(1, 9), "578");
     ASSERT_TRUE(selector->OnSelect());
     EXPECT_EQ(selector->m_strConnectionOD, "9.9000");
     EXPECT_EQ(selector->m_strBurstRating, "3232");
-    EXPECT_EQ(selector->m_strTensileRating, "579");
+    EXPECT_EQ(selector->m_strTensileRating, "578");
 }
 
 TEST_F(SelectorTest, AGradeOutsideTheTableRatesNothingUntilAGradeIsChosen) {
@@ -423,8 +428,9 @@ TEST_F(SelectorTest, ExtremeLineAndOtherConnectionsHandBackTheirBores) {
     WriteTable(couplings, "Shop Joint",
                {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading, "7\t26\t6.276\t0.362\t7.4\t7.549\t5\t0\t0"});
     auto selector = Open("7", kN80);
-    // 0.95 x 6.5 x 100000; burst is the body's 0.875 x 2 x 80000 x 0.362 / 7
-    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "618");
+    // 0.95 x 6.5 x 100000 = 617,500 lbf, shown rounded down as a limit;
+    // burst is the body's 0.875 x 2 x 80000 x 0.362 / 7
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "617");
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "7240");
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(2, 9), "-") << "no areas, no rating";
     selector->OnGridClick(1);
@@ -519,10 +525,10 @@ TEST_F(SelectorTest, AGradeWithoutAUsableStrengthRatesMissing) {
         {"-", "100000", "", {"", "", ""}},
         {"high", "100000", "", {"", "", ""}},
         {"1e400", "100000", "", {"", "", ""}},
-        {"80000", "", "-", {"5745", "396", "39614"}},
-        {"80000", "-", "-", {"5745", "396", "39614"}},
-        {"80000", "strong", "-", {"5745", "396", "39614"}},
-        {"80000", "100000", "979", {"5745", "396", "39614"}},
+        {"80000", "", "-", {"5745", "396", "39613"}},
+        {"80000", "-", "-", {"5745", "396", "39613"}},
+        {"80000", "strong", "-", {"5745", "396", "39613"}},
+        {"80000", "100000", "979", {"5745", "396", "39613"}},
     };
     for (int unit = 1; unit <= 3; ++unit)
         for (const Case& c : cases) {
@@ -578,7 +584,8 @@ TEST_F(SelectorTest, TheBurstAndTheCaptionsAreInTheProjectsUnits) {
     // 9 5/8 in 53.5 lb/ft P-110 buttress (ID 8.535 in, wall 0.545 in): body
     // burst 0.875 x 2 x 110,000 x 0.545 / 9.625 = 10,900 psi, below the
     // coupling's 110,000 x (10.625 - 9.5) / 10.625 = 11,647 psi. 10,900 psi
-    // is 751.5 bar and 75,153 kPa (6.894757 kPa per psi); 53.5 lb/ft is
+    // is 751.53 bar and 75,152.85 kPa (6.894757 kPa per psi), shown rounded
+    // down as limits; 53.5 lb/ft is
     // 79.62 kg/m (1.488164 kg/m per lb/ft).
     WriteTable(couplings, "API BTC",
                {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC", kHeading,
@@ -595,8 +602,8 @@ TEST_F(SelectorTest, TheBurstAndTheCaptionsAreInTheProjectsUnits) {
     };
     const Case cases[] = {
         {"psi, klbs", 1, 1, "10900", "(psi)", "(ppf)", 53.5, "110000"},
-        {"bar, tonnes", 2, 2, "752", "(bar)", "(kg/m)", 79.62, "7584.2"},
-        {"kPa, kdaN", 3, 3, "75153", "(Kpa)", "(kg/m)", 79.62, "758423.3"},
+        {"bar, tonnes", 2, 2, "751", "(bar)", "(kg/m)", 79.62, "7584.2"},
+        {"kPa, kdaN", 3, 3, "75152", "(Kpa)", "(kg/m)", 79.62, "758423.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

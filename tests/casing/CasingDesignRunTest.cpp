@@ -549,7 +549,9 @@ TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
     EXPECT_EQ(rows.back()[kColTriaxialDf], "2.687");
     EXPECT_EQ(rows.back()[kColCalcDfPipe], "2.290");
     EXPECT_EQ(rows.back()[kColDfPipe], "1.250");
-    EXPECT_EQ(rows.back()[kColNote], "TRIAXIAL FAIL");
+    // The shoe says the cement's top was blank and where it failed.
+    EXPECT_EQ(rows.back()[kColNote], "no top of cement (with its lead slurry) typed: mud taken behind the pipe down "
+                                     "to the shoe, here the lower of it and the profile's pressure TRIAXIAL FAIL");
 }
 
 // The tubing-leak column of a string of two sections (0-3,000 ft and
@@ -625,11 +627,13 @@ TEST_F(CasingDesignRun, TheResultsFile) {
                     << loadCase << ": " << cell;
         // Service loads add what their force comes from: the installed and
         // service temperatures, the service pressure inside and the force;
-        // a kick taken where no influx depth is typed says where, in a last
-        // "Note" column.
-        const size_t columns = loadCase == "Service Loads - Axial"         ? 35u
-                               : loadCase == "Displacement to Gas - Burst" ? 32u
-                                                                           : 31u;
+        // a kick taken where no influx depth is typed says where, and a
+        // profile read with no top of cement typed says so at the shoe, in a
+        // last "Note" column.
+        const size_t columns = loadCase == "Service Loads - Axial"                  ? 35u
+                               : loadCase == "Displacement to Gas - Burst"          ? 32u
+                               : loadCase == "Full / Partial Evacuation - Collapse" ? 32u
+                                                                                    : 31u;
         ASSERT_EQ(rows[0].size(), columns);
         EXPECT_EQ(rows[0][0], "MD (ft)");
         EXPECT_EQ(rows[0][4], "Frac Press (EWM)");

@@ -180,8 +180,9 @@ TEST_F(CasingProperties, TheSelectorsConnectionGoesIntoTheRowOnlyWhenAccepted) {
 TEST_F(CasingProperties, TheSelectedConnectionsBurstLandsInTheConnBurstColumnsUnit) {
     // 9 5/8 in 53.5 lb/ft P-110 (ID 8.535 in) with a buttress coupling:
     // body burst 0.875 x 2 x 110,000 x 0.545 / 9.625 = 10,900 psi (below the
-    // coupling's 110,000 x 1.125 / 10.625 = 11,647 psi), that is 751.5 bar
-    // and 75,153 kPa: the figure of the column's own unit, whatever it is.
+    // coupling's 110,000 x 1.125 / 10.625 = 11,647 psi), that is 751.53 bar
+    // and 75,152.85 kPa: the figure of the column's own unit, whatever it
+    // is, rounded down as a limit (751, 75152).
     ScratchFolder scratch;
     const std::filesystem::path couplings = scratch.Path() / "Casing Couplings";
     std::filesystem::create_directories(couplings);
@@ -197,8 +198,8 @@ TEST_F(CasingProperties, TheSelectedConnectionsBurstLandsInTheConnBurstColumnsUn
         const char* burst;
     };
     const Case cases[] = {{1, 1, "9.625", "8.535", "Conn Burst (psi)", "10900"},
-                          {2, 2, "244.5", "216.8", "Conn Burst (bar)", "752"},
-                          {3, 2, "244.5", "216.8", "Conn Burst (Kpa)", "75153"}};
+                          {2, 2, "244.5", "216.8", "Conn Burst (bar)", "751"},
+                          {3, 2, "244.5", "216.8", "Conn Burst (Kpa)", "75152"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         doc = std::make_unique<ProjectDocument>();

@@ -582,21 +582,23 @@ TEST_F(CollapseProfile, TheEvacuationOfTheFirstStringFailsOnItsDefaultProfileAnd
 // (2,900.75 psi, a worn pipe) and the formation at its 8,000 ft shoe pressing
 // with 3,478.96 psi (a pore EMW of 3,478.96 / (0.052 x 8,000) = 8.36288 ppg
 // all along the open hole). Fully evacuated on the collapse cases' default
-// profile, "Fluid Gradients w/Pore Pressure" (no cement typed: the pore
-// pressure stands at the shoe), the shoe carries no tension and nothing
+// profile, "Fluid Gradients w/Pore Pressure": no cement is typed, so the
+// 8.6 ppg mud the string was run in stands outside down to the shoe (the
+// profile's prior-shoe mud, no shoe above), and at the shoe a collapse load
+// takes the higher of that column, 0.052 x 8.6 x 8,000 = 3,577.60 psi, and
+// the pore pressure's 3,478.96. The shoe carries no tension and nothing
 // inside, so its limit is the typed rating itself: by hand 2,900.75 /
-// 3,478.96 = 0.83380, below 1.0, a failure, shown rounded down as 0.833.
-// Above the shoe the 8.6 ppg mud the string was run in stands outside (the
-// profile's prior-shoe mud, no shoe above), and the string hangs empty,
-// 10.41104 lbf per ft (the evacuation of the case above); the shoe's 100 ft
-// hang with the pore outside and the mud level's 8.6 ppg inside,
-// ((1 - 8.36288 / 65.5) 72.7599 - (1 - 8.6 / 65.5) 60.2011) / 12.55899 =
-// 0.889675 of 43.5 lbf/ft: 3,870.09 lbf. At 6,400 ft 19,486.6 lbf leave
-// 2,892.11 psi against 0.052 x 8.6 x 6,400 = 2,862.08 (1.0105, passes); at
-// 6,500 ft 18,445.5 lbf (Sa 1,468.71, Ypa 79,255.53) leave 2,892.588 against
-// 2,906.80, 0.99511, the first failing record: shown 2892.58, 0.995 and
-// "0.99 below 1.00". On the old default, "Above / Below Prior Shoe", the
-// same run read nothing outside and passed.
+// 3,577.60 = 0.81080, below 1.0, a failure, shown rounded down as 0.810
+// (the pore pressure alone gave 0.833). The string hangs empty, 10.41104
+// lbf per ft (the evacuation of the case above); the shoe's 100 ft hang in
+// the mud outside and the mud level's 8.6 ppg inside, (1 - 8.6 / 65.5) x
+// (72.7599 - 60.2011) / 12.55899 = 0.868689 of 43.5 lbf/ft: 3,778.80 lbf
+// (3,870.09 with the pore outside). At 6,400 ft 19,395.3 lbf leave 2,892.15
+// psi against 0.052 x 8.6 x 6,400 = 2,862.08 (1.0105, passes); at 6,500 ft
+// 18,354.2 lbf (Sa 1,461.44) leave 2,892.63 against 2,906.80, 0.99512, the
+// first failing record: shown 2892.63, 0.995 and "0.99 below 1.00". On the
+// old default, "Above / Below Prior Shoe", the same run read nothing
+// outside and passed.
 TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefaultProfile) {
     doc = NewCasingTestProject(false);
     OpenProject(2, 8.36288);
@@ -605,14 +607,14 @@ TEST_F(CollapseProfile, TheReportsTwoHundredBarStringFailsItsEvacuationOnTheDefa
     ExpectTyped(Row::m_nColPipeCollapse, true);
     ChooseTheEvacuation();
     const std::vector<std::string> shoe = EvacuateAndReadTheShoe();
-    EXPECT_NEAR(CAtof(shoe[kColExternal]), 3478.96, 0.006);
+    EXPECT_NEAR(CAtof(shoe[kColExternal]), 3577.60, 0.006);
     EXPECT_EQ(shoe[11], "2900.75") << "the typed 200 bar, in the file's psi, rounded down";
-    EXPECT_EQ(shoe[kColCalcDf], "0.833");
+    EXPECT_EQ(shoe[kColCalcDf], "0.810");
     bool firstFailing = false;
     for (const auto& row : CasingResultRows(doc->m_strCasingLoads))
         if (row.size() > static_cast<size_t>(kColCalcDf) && row[kColMd] == "6500.00") {
             firstFailing = true;
-            EXPECT_EQ(row[11], "2892.58");
+            EXPECT_EQ(row[11], "2892.63");
             EXPECT_EQ(row[kColCalcDf], "0.995");
         }
     EXPECT_TRUE(firstFailing) << "no results row at 6,500 ft";

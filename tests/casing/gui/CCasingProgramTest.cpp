@@ -5,6 +5,7 @@
 
 #include "casing/gui/CCasingProgram.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/MaterialGrades.h"
 #include "casing/CasingConnectionSelectorModel.h"
 #include "casing/gui/CCasingConnectionSelector.h"
@@ -522,6 +523,68 @@ TEST_F(CCasingProgramTest, PipeSectionRatingsAndItsConnectionFromTheSelector) {
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "916302");
     window.CancelButton()->click();
+}
+
+// The connection selector shows a coupling's ratings rounded down, as
+// limits, and hands the casing grid what it shows: 9 5/8 in 40 lb/ft N-80
+// buttress, pipe thread 979,446 lbf (API 979 klbs) and body burst 5,745.45
+// psi, is 979 klbs, 444.27 t ("444") or 435.68 kdaN ("435"; "436" would be
+// 980,167 lbf, 721 lbf over the joint) and 5,745 psi, 396.13 bar or
+// 39,613.5 kPa ("39613"), in field, SI and Canadian units alike.
+TEST_F(CCasingProgramTest, TheConnectionSelectorShowsAndHandsOverItsRatingsRoundedDown) {
+    ScratchFolder scratch;
+    const std::filesystem::path couplings = scratch.Path() / "Casing Couplings";
+    std::filesystem::create_directories(couplings);
+    WriteWholeFile((couplings / "API BTC.txt").string(),
+                   "Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC\r\n"
+                   "OD\tWeight\tID\tW\tWc\tL\tE1\tL1\td1\r\n"
+                   "9.625\t40\t8.835\t10.625\t10.125\t-\t-\t-\t9.5\r\n");
+    struct Case {
+        const char* units;
+        void (*preset)(ProjectDocument&);
+        const char* pipeOd;
+        const char* tensile;
+        const char* burst;
+        const char* gridTension; // the casing grid's Conn Tension, in lbs, Tons or kdaN
+        double lbfPerUnit;
+    };
+    const Case cases[] = {
+        {"field", OnUnitsSetApi, "9.625", "979", "5745", "979000", 1.0},
+        {"SI", OnUnitsSetSi, "9.625", "444", "396", "444", 2204.6226},
+        {"Canadian", OnUnitsSetCanadian, "244.475", "435", "39613", "435", 2248.0894},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        ProjectDocument project;
+        project.ApplyInitialRecordValues();
+        project.m_materialGrades = BuiltInMaterialGrades();
+        c.preset(project);
+        project.m_strProgramFolder = scratch.Path().string() + "/";
+        CasingConnectionSelectorModel selectorModel(project);
+        selectorModel.m_strPipeOD = c.pipeOd;
+        selectorModel.m_nPipeGradeIndex = 4; // N-80
+        CCasingConnectionSelector selector(selectorModel);
+        selector.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        GridWidget* table = selector.CouplingGrid();
+        EXPECT_EQ(table->Model()->TextMatrix(1, 9), c.tensile);
+        EXPECT_EQ(table->Model()->TextMatrix(1, 10), c.burst);
+        table->ShowCell(1, 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->CellRect(1, 0).center());
+        CasingShot(selector, (std::string("casing-selector-rounded-") + c.units + ".png").c_str());
+        QTest::mouseClick(selector.SelectButton(), Qt::LeftButton);
+        EXPECT_EQ(selector.result(), QDialog::Accepted);
+        ASSERT_EQ(selectorModel.m_bAccepted, 1);
+
+        CasingProgramModel program(project);
+        program.m_gridCasingProperties.SetRows(2);
+        program.TakeSelectedConnection(1, selectorModel);
+        const GridModel& props = program.m_gridCasingProperties;
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnTension), c.gridTension);
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnBurst), c.burst);
+        // Never more than the joint holds.
+        EXPECT_LE(CAtof(c.tensile) * (c.lbfPerUnit == 1.0 ? 1000.0 : c.lbfPerUnit), 979446.0);
+    }
 }
 
 // The menu offers the row commands where rows belong to the engineer, and

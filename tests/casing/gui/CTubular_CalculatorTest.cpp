@@ -271,9 +271,11 @@ TEST_F(CTubularCalculatorTest, ACancelledWarningAndCancelHandNothingBack) {
             ui.ExpectMessage("Warning: Selected connection size does not match pipe size", IDCANCEL);
             QTest::mouseClick(selector.SelectButton(), Qt::LeftButton);
             EXPECT_TRUE(selector.isVisible()) << "Cancel at the warning keeps the window open";
-            // H-40, the first connection grade: the body's 2873 psi until the
-            // special-clearance coupling's 40000 (10.125 - 9.5) / 10.125.
-            EXPECT_EQ(selector.CouplingGrid()->Model()->TextMatrix(1, 10), "2873");
+            // H-40, the first connection grade: the body's 0.875 x 2 x 40000
+            // x 0.395 / 9.625 = 2872.73 psi, shown rounded down as a limit,
+            // until the special-clearance coupling's 40000 (10.125 - 9.5) /
+            // 10.125.
+            EXPECT_EQ(selector.CouplingGrid()->Model()->TextMatrix(1, 10), "2872");
             ChooseIndex(selector.CouplingCombo(), 1);
             EXPECT_EQ(selector.CouplingGrid()->Model()->TextMatrix(1, 10), "2469");
             // A table without data rows: nothing to select.
