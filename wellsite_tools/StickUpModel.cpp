@@ -45,6 +45,7 @@ void StickUpModel::OnInitDialog(TallySheet& tally) {
     m_strCrossOvers = bha.m_strLengthCrossovers;
     m_strBhaLength = FormatFixed(lengths.bhaLength, 2);
     m_strConeOffset = FormatFixed(lengths.coneOffset, 2);
+    m_bConeInBha = lengths.hasCone;
     m_strInnerString = FormatFixed(inner.empty() ? 0.0 : inner.back().cumulativeDepth, 2);
     CalcStickUp();
 }
@@ -68,6 +69,7 @@ void StickUpModel::OnBhaSelected(int index) {
                                  false);
     }
     m_strCrossOvers = crossOvers.empty() ? "0.0" : crossOvers;
+    m_bConeInBha = lengths.hasCone;
     m_strBhaLength = FormatFixed(lengths.bhaLength, 2);
     m_strConeOffset = FormatFixed(lengths.coneOffset, 2);
     CalcStickUp();
@@ -77,7 +79,11 @@ void StickUpModel::CalcStickUp() {
     if (!m_pTally)
         return;
     StickUpInputs in;
-    in.settingDepth = TallyNumber(m_strSettingDepth);
+    // The setting depth the liner page works from, the number behind the
+    // text shown.
+    const std::string& pageDepth = m_pTally->Document().m_engineeringPage.m_strTndCalcDepth;
+    in.settingDepth = m_strSettingDepth == pageDepth ? m_pTally->m_linerPage.SettingDepth()
+                                                     : TallyNumber(m_strSettingDepth);
     in.bhaLength = TallyNumber(m_strBhaLength);
     in.coneOffset = TallyNumber(m_strConeOffset);
     in.correctedKb = TallyNumber(m_strCorrectedKb);
@@ -88,14 +94,17 @@ void StickUpModel::CalcStickUp() {
     const LinerTallyTotals totals = m_pTally->m_linerPage.Totals();
     in.linerLength = totals.length;
     in.topOfLiner = m_pTally->m_linerPage.TopOfLiner(in.settingDepth);
+    // A BHA listed without a cone runs a conventional liner; no BHA at all
+    // (nothing stored) is read as before, the liner not hung below.
+    in.linerBelowString = !m_bConeInBha && in.bhaLength > 0.0 && in.linerLength > 0.0;
     for (int row = 1; row < liner.Rows(); ++row) {
         const std::string& joint = liner.TextMatrix(row, TallyLinerPage::kJointCol);
         if (joint.empty())
             continue;
         const std::string name = TallyLinerPage::JointName(joint);
         if (TallyLinerPage::HasSealElement(name))
-            in.seals.push_back(StickUpSealJoint{name, TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealTopCol)),
-                                                TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealBottomCol))});
+            in.seals.push_back(StickUpSealJoint{name, TallyCellNumber(liner, row, TallyLinerPage::kSealTopCol),
+                                                TallyCellNumber(liner, row, TallyLinerPage::kSealBottomCol)});
     }
 
     // An event whose depth was never entered has no stick-up: with a depth
@@ -117,7 +126,9 @@ void StickUpModel::CalcStickUp() {
         missing.clear();
         switch (i) {
         case 0: need(linerTally, "liner tally"); break;
-        case 1: need(in.tagDepth > 0.0, "Tag Depth"); break;
+        case 1:
+            need(in.tagDepth > 0.0, "Tag Depth");
+            break;
         case 2: need(settingDepth, "Setting Depth"); break;
         case 3:
             need(settingDepth, "Setting Depth");
@@ -130,6 +141,11 @@ void StickUpModel::CalcStickUp() {
             for (size_t k = 0; k < missing.size(); ++k)
                 text += (k > 0 ? " and " : "") + missing[k];
             m_grid.SetTextMatrix(r, kJointCol, text + kStickUpMissingSuffix);
+            m_grid.SetTextMatrix(r, kStickUpCol, std::string());
+            continue;
+        }
+        if (!rows[i].applies) {
+            m_grid.SetTextMatrix(r, kJointCol, kStickUpNoCone);
             m_grid.SetTextMatrix(r, kStickUpCol, std::string());
             continue;
         }
