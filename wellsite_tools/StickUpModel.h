@@ -57,5 +57,11 @@ public:
     // The BHA in use has a cone (an expandable liner); without one the liner
     // hangs below the BHA at the foot of the running string.
     bool m_bConeInBha = true;
+    // The numbers behind the BHA Length and Cone Offset texts.
+    double m_dBhaLength = 0.0;
+    double m_dConeOffset = 0.0;
+    // The number behind the Cross Overs text it was taken with.
+    double m_dCrossOvers = 0.0;
+    std::string m_strCrossOversTaken;
     GridModel m_grid{5, 3};
 };

@@ -88,6 +88,20 @@ std::string TallySheet::CalcProblemInterval() const {
     return FormatFixed(TallyDetailNumber(m_strBtmOfProblem) - TallyDetailNumber(m_strTopOfProblem), 3);
 }
 
+double TallySheet::DetailNumber(Detail detail) const {
+    const TallyDetailField& field = TallyDetailFieldOf(detail);
+    const std::string& shown = this->*field.member;
+    if (m_pDoc) {
+        const std::string& stored = m_pDoc->m_bhaSheet.*field.stored;
+        if (stored == shown)
+            if (const double* kept = m_pDoc->m_keptNumbers.FieldValue(stored))
+                return *kept;
+    }
+    return TallyDetailNumber(shown);
+}
+
+double TallySheet::CorrectedKbNumber() const { return DetailNumber(Detail::Kb) - DetailNumber(Detail::KbCorrection); }
+
 std::string TallySheet::CalcCorrectedKb() const {
     return FormatFixed(TallyDetailNumber(m_strKb) - TallyDetailNumber(m_strKbCorrection), 3);
 }

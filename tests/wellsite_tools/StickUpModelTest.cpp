@@ -3,7 +3,10 @@
 // depth 10000, tag depth 9000, a liner of 120 (118.80 expanded) and a work
 // string of 400 joints of 31.25.
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
+#include "input/UnitConversion.h"
+#include "tests/support/TestUserInterface.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/wellsite_tools/TallyWorkbookFixture.h"
 #include "wellsite_tools/LinerTallyWorkbook.h"
@@ -288,6 +291,46 @@ TEST_F(StickUpModelTest, PopOutFromTheExactExpandedLengths) {
     const Rows rows = Results();
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[3], (std::vector<std::string>{"Pop Out", "311", "17.50"}));
+}
+
+
+// The stick-up is the same in every length unit, to its two decimals: the
+// fixture's run with messy expanded lengths (1.234 % shrinkage) and a KB
+// correction, saved, converted to metres with Convert, and opened again. The
+// converted tally works the exact lengths behind its five-digit texts.
+TEST_F(StickUpModelTest, TheSameStickUpsAfterConvertingToMetres) {
+    TestUserInterface ui;
+    doc.m_outerString.m_dShrinkageFactor = 1.234;
+    sheet.ChangeDetail(TallySheet::Detail::KbCorrection, "2.37");
+    FillGrid(sheet.m_linerPage.m_grid, {Liner("12", "31.37", ""), Liner("12", "29.93", ""),
+                                        Liner("1", "12.41", "", "", ""), Liner("12", "30.07", "")});
+    sheet.m_linerPage.CalcJointDepths();
+    std::vector<std::vector<std::string>> joints;
+    for (int i = 1; i <= 400; ++i)
+        joints.push_back({"DP", i % 3 == 0 ? "3127" : "3119", i % 3 == 0 ? "31.27" : "31.19", "0"});
+    FillGrid(sheet.m_workStringPage.m_grid, joints);
+    sheet.OnSave();
+    model.OnInitDialog(sheet);
+    const Rows feet = Results();
+
+    ui.ExpectMessage("", IDYES); // Convert
+    UnitMenuCommand(doc, UnitQuantity::Length, 3);
+    ASSERT_EQ(doc.m_nLengthUnit, 3);
+    TallySheet metric;
+    metric.Open(doc);
+    StickUpModel converted;
+    converted.OnInitDialog(metric);
+    Rows metres;
+    for (int r = 1; r < converted.m_grid.Rows(); ++r)
+        metres.push_back({converted.m_grid.TextMatrix(r, 0), converted.m_grid.TextMatrix(r, 1),
+                          converted.m_grid.TextMatrix(r, 2)});
+    ASSERT_EQ(metres.size(), feet.size());
+    for (size_t i = 0; i < feet.size(); ++i) {
+        SCOPED_TRACE(feet[i][0]);
+        EXPECT_EQ(metres[i][0], feet[i][0]);
+        EXPECT_EQ(metres[i][1], feet[i][1]);
+        EXPECT_NEAR(CAtof(metres[i][2]), CAtof(feet[i][2]) * 0.3048, 0.005 + 0.005 * 0.3048);
+    }
 }
 
 } // namespace
