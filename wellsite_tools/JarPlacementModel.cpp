@@ -581,18 +581,15 @@ std::vector<SurveyStation> JarPlacementModel::CalculationStations() const {
     // it would make millions of stations for nothing, so it is resampled down
     // to one step below the tool depth, which gives the sweep the same
     // vertical well where the string hangs.
-    // The courses are 30 ft long in every length unit: the sweep's friction
-    // and buckling are worked course by course, and 30 m courses (3.28
-    // times longer) gave a metric job another buckling hook load than the
-    // same job in feet.
+    // The courses are 30 ft long in every length unit, and a station stands
+    // at the tool depth, so the bottom of the string ends on a station in
+    // every unit system.
+    const double toolDepth = std::max(0.0, m_snapshot.TndCalcDepth());
     const double step = kJarStationStep / Units::FeetPerLengthUnit(m_snapshot.m_nLengthUnit);
     double end = -9999.25;
-    if (noSurveys) {
-        const double toolDepth = std::max(0.0, m_snapshot.TndCalcDepth());
+    if (noSurveys)
         end = std::min(kJarStandInDepth, (std::floor(toolDepth / step) + 2.0) * step);
-    }
-    CSurveys surveys;
-    return surveys.ResampleStations(step, chosen, -9999.25, end);
+    return WellsiteCalculationStations(chosen, m_snapshot.m_nLengthUnit, end, {toolDepth});
 }
 
 std::optional<JarImpactResult> JarPlacementModel::CalcJarImpact(double load) const {

@@ -52,7 +52,7 @@ inline constexpr const char* kJarSizeFailText = "OUT OF SPEC";
 inline constexpr const char* kJarNeutralText = "NEUTRAL";
 inline constexpr double kJarNoHoleSize = 99999999.0;
 inline constexpr double kJarStandInDepth = 99999999.0;
-inline constexpr double kJarStationStep = 30.0; // ft
+inline constexpr double kJarStationStep = kWellsiteStationStepFeet; // ft
 inline constexpr double kJarCasedHoleFriction = 0.15;
 inline constexpr double kJarOpenHoleFriction = 0.25;
 

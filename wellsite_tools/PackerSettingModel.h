@@ -2,7 +2,10 @@
 // "Packer Setting Analysis": for a packer set by slacking off weight, for
 // each friction-factor pair of the engineering parameters, the hookload once
 // the setting weight is down and the weight to slack off at surface for the
-// setting weight to reach the packer. Each pair runs the compact string-force
+// setting weight to reach the packer, both of one stated state of the string:
+// by default the string above the packer with what hangs below it (a liner
+// in its hanger, a tailpipe) set off, the usual sequence for a liner-top
+// packer; or all of the string on the hook. Each pair runs the compact string-force
 // sweep of the torque-and-drag engine over the project's string, geometry,
 // mud and surveys, through a PackerSweepRunner that tests replace with a
 // scripted one. The setting weight and the packer's distance from the bottom
@@ -37,6 +40,15 @@ PackerSweepRunner EnginePackerSweepRunner(const WellsiteSnapshot& snapshot);
 
 inline constexpr double kPackerStandInDepth = 55000.0;
 
+// Which string the hookload and slack-off weight are of.
+enum class PackerStringState {
+    HungOffBelow,      // the string above the packer; what is below it set off
+    WholeStringOnHook, // all of the string; what is below the packer hangs from it
+};
+inline constexpr const char* kPackerHungOffBelow = "String above the packer (liner / tail below hung off)";
+inline constexpr const char* kPackerWholeStringOnHook = "Whole string on the hook (liner / tail below hanging)";
+const char* PackerStringStateName(PackerStringState state);
+
 class PackerSettingModel {
 public:
     // Without a runner the model runs the engine on its snapshot.
@@ -63,10 +75,19 @@ public:
     GridModel& ResultsGrid() { return m_resultsGrid; }
     const WellsiteSnapshot& Snapshot() const { return m_snapshot; }
 
-    // The stations a calculation runs on, resampled every 30 length units.
+    // The state of the string the results are of; a change works the
+    // results again when they have been worked.
+    PackerStringState StringState() const { return m_state; }
+    void SetStringState(PackerStringState state);
+    // Why the last calculation gave no results (empty when it gave them).
+    const std::string& Message() const { return m_strMessage; }
+
+    // The stations a calculation runs on: every 30 ft in every unit system,
+    // with one at the bottom of the string and one at the packer.
     std::vector<SurveyStation> CalculationStations() const;
 
 private:
+    double PackerOffsetAboveBottom() const;
     void SetUpResultsGrid();
 
     WellsiteSnapshot m_snapshot;
@@ -80,4 +101,7 @@ private:
     std::string m_strStringDepth;
     std::string m_strStringDepthCaption;
     GridModel m_resultsGrid;
+    PackerStringState m_state = PackerStringState::HungOffBelow;
+    bool m_bCalculated = false;
+    std::string m_strMessage;
 };

@@ -5,6 +5,7 @@
 #include "engines/wellsite_tools/StickUp.h"
 #include "base/TextRows.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/grid/GridAppearance.h"
 #include "wellsite_tools/TallyGridRules.h"
 #include "wellsite_tools/TallySheet.h"
@@ -17,7 +18,7 @@ std::vector<BhaLengthRow> StickUpBhaRows(const GridModel& grid, int totalLengthC
     for (int r = 0; r < rowCount; ++r) {
         const std::string& total = grid.TextMatrix(r, totalLengthCol);
         rows.push_back(BhaLengthRow{TallyBhaPage::ComponentName(grid.TextMatrix(r, TallyBhaPage::kComponentTypeCol)),
-                                    !total.empty(), TallyNumber(total)});
+                                    !total.empty(), TallyCellNumber(grid, r, totalLengthCol)});
     }
     return rows;
 }
@@ -43,8 +44,13 @@ void StickUpModel::OnInitDialog(TallySheet& tally) {
     m_strCorrectedKb = tally.m_strCorrectedKb;
     m_strTagDepth = tally.m_strTagDepth;
     m_strCrossOvers = bha.m_strLengthCrossovers;
+    m_strCrossOversTaken = m_strCrossOvers;
+    m_dCrossOvers = bha.LengthCrossoversNumber();
     m_strBhaLength = FormatFixed(lengths.bhaLength, 2);
     m_strConeOffset = FormatFixed(lengths.coneOffset, 2);
+    m_bConeInBha = lengths.hasCone;
+    m_dBhaLength = lengths.bhaLength;
+    m_dConeOffset = lengths.coneOffset;
     m_strInnerString = FormatFixed(inner.empty() ? 0.0 : inner.back().cumulativeDepth, 2);
     CalcStickUp();
 }
@@ -56,18 +62,26 @@ void StickUpModel::OnBhaSelected(int index) {
     if (static_cast<size_t>(index) >= bhas.size())
         return;
     const std::vector<std::string>& entry = bhas[static_cast<size_t>(index)];
-    const std::string table = entry.size() > 1 ? entry[1] : std::string();
-    const std::string crossOvers = entry.size() > 2 ? entry[2] : std::string();
+    static const std::string kNone;
+    const std::string& table = entry.size() > 1 ? entry[1] : kNone;
+    const std::string& crossOvers = entry.size() > 2 ? entry[2] : kNone;
+    const KeptNumbers& kept = m_pTally->Document().m_keptNumbers;
 
     BhaLengths lengths;
     if (!table.empty()) {
         GridModel stored(1, TallyBhaPage::kColumns);
-        CellTextToGridAt(stored, table, 0, 0);
+        kept.TableToGrid(TablePlace(table), table, stored, 0, 0);
         // The stored table ends with the page's blank entry row, which is not read.
         lengths = WalkBhaLengths(StickUpBhaRows(stored, m_pTally->m_bhaPage.m_nTotalLengthCol, stored.Rows() - 1),
                                  false);
     }
     m_strCrossOvers = crossOvers.empty() ? "0.0" : crossOvers;
+    m_strCrossOversTaken = m_strCrossOvers;
+    const double* keptCrossOvers = crossOvers.empty() ? nullptr : kept.FieldValue(crossOvers);
+    m_dCrossOvers = keptCrossOvers ? *keptCrossOvers : TallyNumber(m_strCrossOvers);
+    m_bConeInBha = lengths.hasCone;
+    m_dBhaLength = lengths.bhaLength;
+    m_dConeOffset = lengths.coneOffset;
     m_strBhaLength = FormatFixed(lengths.bhaLength, 2);
     m_strConeOffset = FormatFixed(lengths.coneOffset, 2);
     CalcStickUp();
@@ -77,25 +91,38 @@ void StickUpModel::CalcStickUp() {
     if (!m_pTally)
         return;
     StickUpInputs in;
-    in.settingDepth = TallyNumber(m_strSettingDepth);
-    in.bhaLength = TallyNumber(m_strBhaLength);
-    in.coneOffset = TallyNumber(m_strConeOffset);
-    in.correctedKb = TallyNumber(m_strCorrectedKb);
-    in.tagDepth = TallyNumber(m_strTagDepth);
-    in.crossOvers = TallyNumber(m_strCrossOvers);
+    // The setting depth the liner page works from, the number behind the
+    // text shown.
+    const std::string& pageDepth = m_pTally->Document().m_engineeringPage.m_strTndCalcDepth;
+    in.settingDepth = m_strSettingDepth == pageDepth ? m_pTally->m_linerPage.SettingDepth()
+                                                     : TallyNumber(m_strSettingDepth);
+    // Each figure from the number behind its text: the BHA's lengths as
+    // worked, the tally window's details as kept.
+    const TallySheet& tally = *m_pTally;
+    auto number = [](const std::string& text, const std::string& shownFor, double value) {
+        return text == shownFor ? value : TallyNumber(text);
+    };
+    in.bhaLength = number(m_strBhaLength, FormatFixed(m_dBhaLength, 2), m_dBhaLength);
+    in.coneOffset = number(m_strConeOffset, FormatFixed(m_dConeOffset, 2), m_dConeOffset);
+    in.correctedKb = number(m_strCorrectedKb, tally.m_strCorrectedKb, tally.CorrectedKbNumber());
+    in.tagDepth = number(m_strTagDepth, tally.m_strTagDepth, tally.DetailNumber(TallySheet::Detail::TagDepth));
+    in.crossOvers = number(m_strCrossOvers, m_strCrossOversTaken, m_dCrossOvers);
 
     const GridModel& liner = m_pTally->m_linerPage.m_grid;
     const LinerTallyTotals totals = m_pTally->m_linerPage.Totals();
     in.linerLength = totals.length;
     in.topOfLiner = m_pTally->m_linerPage.TopOfLiner(in.settingDepth);
+    // A BHA listed without a cone runs a conventional liner; no BHA at all
+    // (nothing stored) is read as before, the liner not hung below.
+    in.linerBelowString = !m_bConeInBha && in.bhaLength > 0.0 && in.linerLength > 0.0;
     for (int row = 1; row < liner.Rows(); ++row) {
         const std::string& joint = liner.TextMatrix(row, TallyLinerPage::kJointCol);
         if (joint.empty())
             continue;
         const std::string name = TallyLinerPage::JointName(joint);
         if (TallyLinerPage::HasSealElement(name))
-            in.seals.push_back(StickUpSealJoint{name, TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealTopCol)),
-                                                TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealBottomCol))});
+            in.seals.push_back(StickUpSealJoint{name, TallyCellNumber(liner, row, TallyLinerPage::kSealTopCol),
+                                                TallyCellNumber(liner, row, TallyLinerPage::kSealBottomCol)});
     }
 
     // An event whose depth was never entered has no stick-up: with a depth
@@ -117,7 +144,9 @@ void StickUpModel::CalcStickUp() {
         missing.clear();
         switch (i) {
         case 0: need(linerTally, "liner tally"); break;
-        case 1: need(in.tagDepth > 0.0, "Tag Depth"); break;
+        case 1:
+            need(in.tagDepth > 0.0, "Tag Depth");
+            break;
         case 2: need(settingDepth, "Setting Depth"); break;
         case 3:
             need(settingDepth, "Setting Depth");
@@ -130,6 +159,11 @@ void StickUpModel::CalcStickUp() {
             for (size_t k = 0; k < missing.size(); ++k)
                 text += (k > 0 ? " and " : "") + missing[k];
             m_grid.SetTextMatrix(r, kJointCol, text + kStickUpMissingSuffix);
+            m_grid.SetTextMatrix(r, kStickUpCol, std::string());
+            continue;
+        }
+        if (!rows[i].applies) {
+            m_grid.SetTextMatrix(r, kJointCol, kStickUpNoCone);
             m_grid.SetTextMatrix(r, kStickUpCol, std::string());
             continue;
         }

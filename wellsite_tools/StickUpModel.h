@@ -26,6 +26,9 @@ inline constexpr const char* kStickUpNotReached = "not reached by the tally";
 // missing ("Tag Depth missing", "Setting Depth and liner tally missing"); its
 // stick-up stays empty.
 inline constexpr const char* kStickUpMissingSuffix = " missing";
+// The Joint # of an expansion event (Latch In, Pop Out) in a run whose BHA
+// has no cone: a conventional liner hung below the string.
+inline constexpr const char* kStickUpNoCone = "no cone: liner hung below the string";
 
 class StickUpModel {
 public:
@@ -51,5 +54,14 @@ public:
     std::string m_strCrossOvers;
     std::string m_strInnerString;
     std::string m_strLengthLabel = "[ft]";
+    // The BHA in use has a cone (an expandable liner); without one the liner
+    // hangs below the BHA at the foot of the running string.
+    bool m_bConeInBha = true;
+    // The numbers behind the BHA Length and Cone Offset texts.
+    double m_dBhaLength = 0.0;
+    double m_dConeOffset = 0.0;
+    // The number behind the Cross Overs text it was taken with.
+    double m_dCrossOvers = 0.0;
+    std::string m_strCrossOversTaken;
     GridModel m_grid{5, 3};
 };

@@ -5,6 +5,7 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "wellsite_tools/TallyGridRules.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void TallyBhaPage::LoadBha(int index) {
     // A BHA with no table shows an empty one: nothing of the BHA shown before stays.
     m_grid.SetRows(1);
     if (!entry[1].empty())
-        CellTextToGridAt(m_grid, entry[1], 0, 0);
+        m_pDoc->m_keptNumbers.TableToGrid(TablePlace(entry[1]), entry[1], m_grid, 0, 0);
     if (m_grid.Rows() < 2)
         m_grid.SetRows(2);
     // A table never reopens longer than its 100 rows and entry row.
@@ -171,8 +172,22 @@ void TallyBhaPage::SetLengthCrossovers(const std::string& text) {
 
 void TallyBhaPage::StoreSelectedBha() {
     std::vector<std::string>& entry = BhaEntries(*m_pDoc)[static_cast<size_t>(m_nSelectedBha)];
-    GridToCellText(entry[1], m_grid, 0, 0);
+    m_pDoc->m_keptNumbers.GridToTable(m_grid, 0, 0, TablePlace(entry[1]), entry[1]);
     entry[2] = m_strLengthCrossovers;
+}
+
+double TallyBhaPage::LengthCrossoversNumber() const {
+    // The exact number kept behind the stored text while the page shows it.
+    if (m_pDoc) {
+        const TextRows& bhas = m_pDoc->m_bhaSheet.m_bhas;
+        if (m_nSelectedBha >= 0 && static_cast<size_t>(m_nSelectedBha) < bhas.size()) {
+            const std::vector<std::string>& entry = bhas[static_cast<size_t>(m_nSelectedBha)];
+            if (entry.size() > 2 && entry[2] == m_strLengthCrossovers)
+                if (const double* kept = m_pDoc->m_keptNumbers.FieldValue(entry[2]))
+                    return *kept;
+        }
+    }
+    return TallyNumber(m_strLengthCrossovers);
 }
 
 void TallyBhaPage::SelectBha(int index) {

@@ -70,6 +70,8 @@ public:
 
     std::vector<std::string> BhaNames() const;
     int SelectedBha() const { return m_nSelectedBha; }
+    // Length Crossovers as a number: the one kept behind a converted text.
+    double LengthCrossoversNumber() const;
 
     GridModel m_grid{2, kColumns};
     std::string m_strLengthCrossovers = "0.0";

@@ -11,6 +11,7 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -58,6 +59,12 @@ double TallyNumber(const std::string& text) {
     return ParseWholeDouble(text, value) ? value : 0.0;
 }
 
+double TallyCellNumber(const GridModel& grid, int row, int col) {
+    if (const double* kept = grid.ValueMatrix(row, col))
+        return *kept;
+    return TallyNumber(grid.TextMatrix(row, col));
+}
+
 void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& entryColumns,
                     const std::vector<int>& numberColumns, const std::vector<int>& countedColumns) {
     if (row < 1 || row >= grid.Rows() || col < 1 || col >= grid.Cols())
@@ -79,11 +86,15 @@ void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& e
     GridKeepBlankRowMasked(grid, mask, kTallyMaxLastRow);
 }
 
-void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns) {
+void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns,
+                     const KeptNumbers* kept) {
     if (stored.empty())
         return;
     grid.SetRow(1);
-    CellTextToGridAt(grid, stored, 0, 0);
+    if (kept)
+        kept->TableToGrid(TablePlace(stored), stored, grid, 0, 0);
+    else
+        CellTextToGridAt(grid, stored, 0, 0);
     int lastJoint = 0, lastText = 0;
     for (int row = 1; row < grid.Rows(); ++row) {
         bool joint = !countedColumns.empty();
@@ -99,13 +110,17 @@ void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vect
 }
 
 void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol) {
+    // Summed from the numbers behind the texts, and kept behind the totals'
+    // texts: a column of lengths shown to two decimals adds up exactly.
     double total = 0.0;
     for (int row = 1; row < grid.Rows(); ++row) {
         const std::string& value = grid.TextMatrix(row, valueCol);
-        if (IsNumeric(value))
+        if (const double* kept = grid.ValueMatrix(row, valueCol))
+            total += *kept;
+        else if (IsNumeric(value))
             total += TextToDouble(value);
         if (!value.empty())
-            GridSetNumberCell(grid, row, totalCol, "2", total);
+            grid.SetValueMatrix(row, totalCol, total, FormatGridNumber(total, "2"));
     }
 }
 

@@ -3,14 +3,16 @@
 // on into their headings, the number a cell stands for, the number entry of
 // the diameter and torque columns, and the row and clipboard keys.
 //
-// Every depth and length of the tally is in the project's length unit as
-// typed; nothing is converted when the unit changes, so a heading names the
-// unit of the moment and the numbers stay as they were entered.
+// Every depth and length of the tally is in the project's length unit: a
+// change of the length unit answered Convert converts the stored tables (the
+// exact values kept behind their rounded texts), Keep the numbers relabels
+// them, and a heading names the unit of the moment.
 
 #include <string>
 #include <vector>
 
 class GridModel;
+class KeptNumbers;
 
 // Most data rows a tally table holds: no blank entry row follows the last.
 // A running list is as long as the string it lists: a 1,400 m liner of 12 m
@@ -43,6 +45,9 @@ std::string TallyTypeName(const std::string& cell, const std::vector<std::string
 // The number a cell or field text stands for: the whole text read as a
 // number, a sign allowed; empty or anything else reads 0.
 double TallyNumber(const std::string& text);
+// A tally cell's number: the exact value kept behind its text (a length
+// worked or converted and shown rounded), else its text read as above.
+double TallyCellNumber(const GridModel& grid, int row, int col);
 
 // The after-edit rule of a table, for the edited cell: the cell's text made
 // the one the table keeps (`entryColumns` take typed arithmetic and
@@ -60,8 +65,10 @@ void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& e
 // the after-edit rule keeps it) unless a row below it already serves as
 // one; never past row kTallyMaxLastRow. Stored again unchanged, the text reads back the
 // same: opening and saving add no row and lose none. An empty text leaves
-// the grid as it is.
-void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns);
+// the grid as it is. With `kept`, the numbers kept behind the stored texts
+// (a converted table's exact values) stand behind the grid's texts.
+void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns,
+                     const KeptNumbers* kept = nullptr);
 
 // The running total of `valueCol` written with two decimals into `totalCol`
 // of every row whose value holds text (a value that is no number adds 0);

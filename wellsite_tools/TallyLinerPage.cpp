@@ -7,6 +7,7 @@
 #include "input/UnitConversion.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "wellsite_tools/TallyGridRules.h"
 
 #include <initializer_list>
@@ -37,7 +38,11 @@ bool TallyLinerPage::KeepsItsLength(const std::string& name) {
 }
 
 double TallyLinerPage::SettingDepth() const {
-    return TallyNumber(m_pDoc->m_engineeringPage.m_strTndCalcDepth);
+    // The number behind the text: a converted depth shows five digits.
+    const std::string& depth = m_pDoc->m_engineeringPage.m_strTndCalcDepth;
+    if (const double* kept = m_pDoc->m_keptNumbers.FieldValue(depth))
+        return *kept;
+    return TallyNumber(depth);
 }
 
 double TallyLinerPage::ShrinkagePercent() const {
@@ -51,7 +56,7 @@ void TallyLinerPage::SetUpPage(ProjectDocument& doc, int* saved) {
     m_grid.SetCols(kColumns);
     m_grid.SetRows(2);
     GridSetColumnListFromVector(m_grid, JointTypes(), kJointCol);
-    LoadStoredTally(m_grid, doc.m_bhaSheet.m_strLinerTally, {kJointCol, kLengthCol});
+    LoadStoredTally(m_grid, doc.m_bhaSheet.m_strLinerTally, {kJointCol, kLengthCol}, &doc.m_keptNumbers);
     // The stored heading row names the units the table's numbers are in. The
     // setting depth is in the project's length unit, so a table kept in
     // another unit is read into it first: a connection depth is never the
@@ -82,8 +87,12 @@ void ScaleColumns(GridModel& grid, std::initializer_list<int> columns, double fa
     for (int row = 1; row < grid.Rows(); ++row)
         for (int col : columns) {
             double value = 0.0;
-            if (ParseWholeDouble(grid.TextMatrix(row, col), value) && value != 0.0)
-                grid.SetTextMatrix(row, col, ConvertedNumberText(value * factor));
+            if (const double* kept = grid.ValueMatrix(row, col))
+                value = *kept;
+            else if (!ParseWholeDouble(grid.TextMatrix(row, col), value))
+                continue;
+            if (value != 0.0)
+                grid.SetValueMatrix(row, col, value * factor, ConvertedNumberText(value * factor));
         }
 }
 
@@ -123,6 +132,16 @@ void TallyLinerPage::WriteHeadings() {
         m_grid.SetTextMatrix(0, col, headings[col]);
 }
 
+namespace {
+
+// A worked length or depth: shown with two decimals, the exact value kept
+// behind the text for every sum and reader.
+void SetWorkedCell(GridModel& grid, int row, int col, double value) {
+    grid.SetValueMatrix(row, col, value, FormatGridNumber(value, "2"));
+}
+
+} // namespace
+
 void TallyLinerPage::CalcJointDepths() {
     const bool redraw = m_grid.Redraw();
     m_grid.SetRedraw(false);
@@ -139,21 +158,20 @@ void TallyLinerPage::CalcJointDepths() {
         const std::string& lengthText = m_grid.TextMatrix(row, kLengthCol);
         double connection = 0.0;
         if (!lengthText.empty()) {
-            const double length = TallyNumber(lengthText);
+            const double length = TallyCellNumber(m_grid, row, kLengthCol);
             const double expanded = KeepsItsLength(name) ? length : length - shrinkage / 100.0 * length;
-            GridSetNumberCell(m_grid, row, kExpandedLengthCol, "2", expanded);
+            SetWorkedCell(m_grid, row, kExpandedLengthCol, expanded);
             connection = (belowWorked ? below : settingDepth) - length;
-            GridSetNumberCell(m_grid, row, kConnectionDepthCol, "2", connection);
+            SetWorkedCell(m_grid, row, kConnectionDepthCol, connection);
         } else {
             m_grid.SetTextMatrix(row, kConnectionDepthCol, "");
         }
         belowWorked = !lengthText.empty();
         below = connection;
         if (HasSealElement(name)) {
-            const double top = connection + TallyNumber(m_grid.TextMatrix(row, kBoxToSealCol));
-            GridSetNumberCell(m_grid, row, kSealTopCol, "2", top);
-            GridSetNumberCell(m_grid, row, kSealBottomCol, "2",
-                              top + TallyNumber(m_grid.TextMatrix(row, kSealLengthCol)));
+            const double top = connection + TallyCellNumber(m_grid, row, kBoxToSealCol);
+            SetWorkedCell(m_grid, row, kSealTopCol, top);
+            SetWorkedCell(m_grid, row, kSealBottomCol, top + TallyCellNumber(m_grid, row, kSealLengthCol));
         }
     }
     GridRenumberRows(m_grid);
@@ -170,8 +188,8 @@ LinerTallyTotals TallyLinerPage::Totals() const {
         if (m_grid.TextMatrix(row, kJointCol).empty())
             continue;
         ++totals.joints;
-        totals.length += TallyNumber(m_grid.TextMatrix(row, kLengthCol));
-        totals.expandedLength += TallyNumber(m_grid.TextMatrix(row, kExpandedLengthCol));
+        totals.length += TallyCellNumber(m_grid, row, kLengthCol);
+        totals.expandedLength += TallyCellNumber(m_grid, row, kExpandedLengthCol);
         if (totals.od <= 0.0)
             totals.od = TallyNumber(m_grid.TextMatrix(row, kOdCol));
         if (totals.id <= 0.0)

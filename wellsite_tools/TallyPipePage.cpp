@@ -25,7 +25,7 @@ void TallyPipePage::SetUpPage(ProjectDocument& doc, int* saved) {
     m_grid.SetColCellType(kExcludeCol, GridCellType::CheckBox);
     LoadStoredTally(m_grid,
                     m_bInnerString == 1 ? doc.m_bhaSheet.m_strInnerStringTally : doc.m_bhaSheet.m_strWorkStringTally,
-                    {kInputCol});
+                    {kInputCol}, &doc.m_keptNumbers);
     WriteHeadings();
     RefreshTally();
     m_grid.SetRedraw(true);
@@ -52,8 +52,11 @@ void TallyPipePage::RefreshTally() {
     m_grid.SetRedraw(false);
     for (int row = 1; row < m_grid.Rows(); ++row) {
         const std::string& input = m_grid.TextMatrix(row, kInputCol);
-        if (!input.empty())
-            GridSetNumberCell(m_grid, row, kActualCol, "2", TextToDouble(input) / 100.0);
+        if (!input.empty()) {
+            const double* kept = m_grid.ValueMatrix(row, kInputCol);
+            const double actual = (kept ? *kept : TextToDouble(input)) / 100.0;
+            m_grid.SetValueMatrix(row, kActualCol, actual, FormatGridNumber(actual, "2"));
+        }
     }
     CalcCumulativeLengths();
     GridRenumberRows(m_grid);

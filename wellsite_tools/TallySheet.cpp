@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/spreadsheet/FormWorkbook.h"
 #include "platform/ui/UserInterface.h"
 #include "wellsite_tools/LinerTallyWorkbook.h"
@@ -87,6 +88,20 @@ std::string TallySheet::CalcProblemInterval() const {
     return FormatFixed(TallyDetailNumber(m_strBtmOfProblem) - TallyDetailNumber(m_strTopOfProblem), 3);
 }
 
+double TallySheet::DetailNumber(Detail detail) const {
+    const TallyDetailField& field = TallyDetailFieldOf(detail);
+    const std::string& shown = this->*field.member;
+    if (m_pDoc) {
+        const std::string& stored = m_pDoc->m_bhaSheet.*field.stored;
+        if (stored == shown)
+            if (const double* kept = m_pDoc->m_keptNumbers.FieldValue(stored))
+                return *kept;
+    }
+    return TallyDetailNumber(shown);
+}
+
+double TallySheet::CorrectedKbNumber() const { return DetailNumber(Detail::Kb) - DetailNumber(Detail::KbCorrection); }
+
 std::string TallySheet::CalcCorrectedKb() const {
     return FormatFixed(TallyDetailNumber(m_strKb) - TallyDetailNumber(m_strKbCorrection), 3);
 }
@@ -97,9 +112,13 @@ void TallySheet::OnSave() {
     BhaSheetData& record = m_pDoc->m_bhaSheet;
     for (const TallyDetailField& field : kTallyDetailFields)
         record.*field.stored = this->*field.member;
-    GridToCellText(record.m_strLinerTally, m_linerPage.m_grid, 0, 0);
-    GridToCellText(record.m_strWorkStringTally, m_workStringPage.m_grid, 0, 0);
-    GridToCellText(record.m_strInnerStringTally, m_innerStringPage.m_grid, 0, 0);
+    // The numbers behind the tallies' texts are kept with the stored tables.
+    KeptNumbers& kept = m_pDoc->m_keptNumbers;
+    kept.GridToTable(m_linerPage.m_grid, 0, 0, TablePlace(record.m_strLinerTally), record.m_strLinerTally);
+    kept.GridToTable(m_workStringPage.m_grid, 0, 0, TablePlace(record.m_strWorkStringTally),
+                     record.m_strWorkStringTally);
+    kept.GridToTable(m_innerStringPage.m_grid, 0, 0, TablePlace(record.m_strInnerStringTally),
+                     record.m_strInnerStringTally);
     // The BHA on show, with its Length Crossovers, so that nothing saved is
     // left behind when the window closes.
     m_bhaPage.StoreSelectedBha();
@@ -177,7 +196,7 @@ void TallyPipeJoints(const TallyPipePage& page, std::vector<TallyJoint>& joints)
         const std::string& input = grid.TextMatrix(row, TallyPipePage::kInputCol);
         if (input.empty() || !IsNumeric(input))
             continue;
-        joints.push_back(TallyJoint{TallyNumber(grid.TextMatrix(row, TallyPipePage::kActualCol)),
+        joints.push_back(TallyJoint{TallyCellNumber(grid, row, TallyPipePage::kActualCol),
                                     grid.TextMatrix(row, TallyPipePage::kExcludeCol) == kGridCheckedText});
     }
 }

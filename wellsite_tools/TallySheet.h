@@ -56,6 +56,12 @@ public:
 
     std::string CalcProblemInterval() const;
     std::string CalcCorrectedKb() const;
+    // A number detail's value: the exact number kept behind the project's
+    // text while the window shows that text (a converted depth shows five
+    // digits), else the text read as a number (0 when it is none).
+    double DetailNumber(Detail detail) const;
+    // KB less KB Correction, from their numbers.
+    double CorrectedKbNumber() const;
 
     // Writes everything shown into the tally record; the project then has
     // unsaved changes. The window counts as saved.

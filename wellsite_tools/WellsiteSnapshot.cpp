@@ -1,12 +1,16 @@
 #include "wellsite_tools/WellsiteSnapshot.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
+#include "engines/surveys/ArcInterpolation.h"
+#include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurfaceTieOn.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 const ComponentRecord& WellsiteSnapshot::Record(int row) const {
     static const ComponentRecord kEmptyRecord;
@@ -115,6 +119,61 @@ std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveySta
     bottom[kStationMd] = standInDepth;
     bottom[kStationTvd] = standInDepth;
     return {top, bottom};
+}
+
+namespace {
+
+// Two depths closer than this (metres) are one depth.
+constexpr double kWellsiteDepthTolerance = 0.005;
+
+ArcStation WellsiteArcStation(const SurveyStation& station) {
+    ArcStation s;
+    s.md = station[kStationMd];
+    s.inclination = station[kStationInclination];
+    s.azimuth = station[kStationAzimuth];
+    s.tvd = station[kStationTvd];
+    s.north = station[kStationNorth];
+    s.east = station[kStationEast];
+    return s;
+}
+
+void PlaceStationAt(std::vector<SurveyStation>& stations, double md, double tolerance) {
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        double& at = stations[i][kStationMd];
+        if (std::fabs(at - md) <= tolerance) {
+            at = md;
+            return;
+        }
+        if (i + 1 >= stations.size() || !(at < md && md < stations[i + 1][kStationMd]))
+            continue;
+        ArcStation point;
+        if (!ArcSegment(WellsiteArcStation(stations[i]), WellsiteArcStation(stations[i + 1])).At(md, point))
+            return;
+        SurveyStation station;
+        station[kStationMd] = md;
+        station[kStationInclination] = point.inclination;
+        station[kStationAzimuth] = point.azimuth;
+        station[kStationTvd] = point.tvd;
+        station[kStationNorth] = point.north;
+        station[kStationEast] = point.east;
+        stations.insert(stations.begin() + static_cast<std::ptrdiff_t>(i + 1), station);
+        return;
+    }
+}
+
+} // namespace
+
+std::vector<SurveyStation> WellsiteCalculationStations(const std::vector<SurveyStation>& chosen, int lengthUnit,
+                                                       double end, const std::vector<double>& depths) {
+    const double feetPerUnit = Units::FeetPerLengthUnit(lengthUnit);
+    CSurveys surveys;
+    std::vector<SurveyStation> stations =
+        surveys.ResampleStations(kWellsiteStationStepFeet / feetPerUnit, chosen, -9999.25, end);
+    const double tolerance = kWellsiteDepthTolerance / (Units::kMetresPerFoot * feetPerUnit);
+    for (double depth : depths)
+        if (std::isfinite(depth) && depth > 0.0)
+            PlaceStationAt(stations, depth, tolerance);
+    return stations;
 }
 
 WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {

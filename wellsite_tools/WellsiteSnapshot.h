@@ -100,3 +100,18 @@ std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing);
 // A listing that starts below the surface gets the surface station first.
 std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveyStation>& actual,
                                                      const std::vector<SurveyStation>& plan, double standInDepth);
+
+// The courses of the well-site tools' string sweeps are 30 ft long in every
+// length unit (9.144 m): the sweep's friction and buckling are worked course
+// by course, so 30 m courses gave a metric job other answers than the same
+// job in feet.
+inline constexpr double kWellsiteStationStepFeet = 30.0;
+
+// The stations a well-site sweep runs on: `chosen` resampled every 30 ft
+// from its first station to `end` (-9999.25: its last), with a station at
+// each of `depths` (the bottom of the string, a packer) that the listing
+// reaches, all in the length unit `lengthUnit`. A depth within 5 mm of a
+// station is that station's (the station is moved onto it): a string ending
+// on a station after a unit conversion ends there, not a hair below it.
+std::vector<SurveyStation> WellsiteCalculationStations(const std::vector<SurveyStation>& chosen, int lengthUnit,
+                                                       double end, const std::vector<double>& depths);

@@ -216,13 +216,17 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         const SweepElement& element = elements[static_cast<size_t>(j)];
         const SurveyStation& station = stations[static_cast<size_t>(j)];
         const double course = std::fabs(station[kStationMd] - stations[static_cast<size_t>(j - 1)][kStationMd]);
-        const double inches = course * feetPerMetre * 12.0;
-        if (inches <= 0.0)
+        if (course <= 0.0)
             return;
-        const double elementWeight = element.m_dCovered * element.m_dWeight;
-        // The element's weight is in kN: pounds per inch by the units
-        // module's pounds per kilonewton, whatever the weight unit shown.
-        const double weightPerInch = elementWeight * Units::kPoundsPerKiloNewton / inches;
+        // The critical loads (Dawson and Paslay) take the buoyed weight per
+        // length of the pipe itself. An element the string covers only in
+        // part (the bottom of the string inside a course) is still that
+        // pipe: spreading its weight over the whole course made a string
+        // ending a hair below a station look weightless there, and its
+        // buckling load fall to nothing. The element's weight is in kN per
+        // metre: pounds per inch by the units module's pounds per kilonewton,
+        // whatever the weight unit shown.
+        const double weightPerInch = element.m_dWeight * Units::kPoundsPerKiloNewton / (feetPerMetre * 12.0);
         const double inertia =
             kTndPiOver64 * (std::pow(element.m_dOd, 4.0) - std::pow(element.m_dId, 4.0));
         double sinusoidal = 0.0, helical = 0.0;
@@ -259,8 +263,15 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
                SteelAreaForce(element.m_dSteelArea, upperPressure) * outputFactor - element.m_dOwnForce;
     };
 
-    // First sweep: every interval from the bottom to the surface.
-    ElementState pullLoaded, pull, slackLoaded, slack;
+    // The offset of the second sweep: a station on it belongs above it,
+    // whatever the rounding of the two depths.
+    const bool offsetSweep = m_dOffsetAboveBottom > 0.0;
+    const double offsetDepth = stringBottom - toMetres * m_dOffsetAboveBottom + kSweepDepthTolerance;
+
+    // First sweep: every interval from the bottom to the surface. With an
+    // offset, a fifth chain slacks the set-down load off onto the string at
+    // the offset while all of the string below it still hangs from it.
+    ElementState pullLoaded, pull, slackLoaded, slack, slackLoadedAtOffset;
     int top = 0;
     for (int j = stationCount - 1; j >= 1; --j) {
         if (elements[static_cast<size_t>(j)].m_dCovered <= 0.0)
@@ -270,20 +281,23 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         step(j, pull, 1, 0.0);
         step(j, slackLoaded, -1, setDownLoad);
         step(j, slack, -1, 0.0);
+        if (offsetSweep) {
+            const bool aboveOffset = stations[static_cast<size_t>(j)][kStationMd] <= offsetDepth;
+            step(j, slackLoadedAtOffset, -1, aboveOffset ? setDownLoad : 0.0);
+        }
         top = j;
     }
     const double t1 = topTension(pullLoaded, top), t2 = topTension(pull, top);
     const double t3 = topTension(slackLoaded, top), t4 = topTension(slack, top);
+    if (offsetSweep)
+        result[kSweepSetDownFallWholeString] = t4 - topTension(slackLoadedAtOffset, top);
     result[kSweepPickUpHookload] = t2 + blockWeight;
     result[kSweepSlackOffHookload] = t4 + blockWeight;
     result[kSweepTransmittedBottomLoad] = bottomLoad - std::fabs((t1 - t2) - bottomLoad);
     result[kSweepTransmittedSetDown] = setDownLoad - std::fabs((t4 - t3) - setDownLoad);
 
     // Second sweep: slacking off the string above the offset.
-    if (m_dOffsetAboveBottom > 0.0) {
-        // A station on the offset depth belongs above it, whatever the
-        // rounding of the two depths.
-        const double offsetDepth = stringBottom - toMetres * m_dOffsetAboveBottom + kSweepDepthTolerance;
+    if (offsetSweep) {
         const double firstSweepSlackOff = t4;
         ElementState offsetLoaded, offset;
         int offsetTop = 0;

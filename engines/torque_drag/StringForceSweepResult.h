@@ -20,9 +20,13 @@ enum StringForceSweepSlot : int {
     // where slacking off takes tension out of a build and with it friction,
     // more where the string is in compression there.
     kSweepSetDownFallAboveOffset = 9,
+    // First sweep, with an offset: the fall of the whole string's slack-off
+    // hookload when the set-down load rests on the string at the offset and
+    // the string below it still hangs from it (T4 less the loaded chain).
+    kSweepSetDownFallWholeString = 10,
 };
 
-inline constexpr int kStringForceSweepResults = 10;
+inline constexpr int kStringForceSweepResults = 11;
 // Results 5 and 6 when no element was stepped.
 inline constexpr double kSweepNoBuckling = 9999999999.0;
 

@@ -32,6 +32,9 @@ struct StickUpInputs {
     double linerLength = 0.0;   // sum of the liner joints' lengths before expansion
     double topOfLiner = 0.0;    // TOL: the top of the liner once expanded
     std::vector<StickUpSealJoint> seals; // in the liner's order
+    // A conventional liner: no cone in the BHA, the liner (as run) hangs
+    // below the BHA (its running tool) at the foot of the running string.
+    bool linerBelowString = false;
 };
 
 // One event with the string length it compares and what was found: joint -1
@@ -41,6 +44,7 @@ struct StickUpRow {
     double value = 0.0;
     int joint = -1;
     double stickUp = 0.0;
+    bool applies = true; // false: an expansion event of a run without a cone
 };
 
 // The joint of `runningString` in which `value` falls (by the rule above).
@@ -50,7 +54,12 @@ StickUpRow FindStickUp(const std::vector<StringTallyRow>& runningString, double 
 // "Tag Depth" (TD - BL - X - KB), "Setting Depth" (SD - CO - X - KB), "Pop
 // Out" (TOL - CO - X - KB: the cone leaves the expanded liner's top), then
 // for each seal joint its name with " Top" and " Bottom" (seal depth - CO -
-// X - KB), each with the joint found.
+// X - KB), each with the joint found. A conventional liner
+// (`linerBelowString`) hangs below the string with its running tool: the
+// string then reaches TD - L - BL - X - KB at the tag and SD - L - BL - X -
+// KB at setting depth (L the liner's length as run), its seals reach their
+// depths with the shoe, and Latch In and Pop Out, which a cone makes, do not
+// apply.
 std::vector<StickUpRow> CalcStickUpRows(const StickUpInputs& inputs,
                                         const std::vector<StringTallyRow>& runningString);
 
@@ -66,6 +75,7 @@ struct BhaLengthRow {
 struct BhaLengths {
     double bhaLength = 0.0;
     double coneOffset = 0.0;
+    bool hasCone = false;
 };
 
 // Walks the BHA's rows (rows[0] is the heading row, which is not walked):

@@ -93,3 +93,50 @@ TEST(JarPlacementUnits, TheSameNeutralPointAndBucklingHookLoadInEveryUnitSystem)
         EXPECT_EQ(drilling.TextMatrix(4, 1), system.wob);
     }
 }
+
+TEST(JarPlacementUnits, TheBucklingHookLoadAtDepthsOnAndOffTheStationGrid) {
+    // The sweep's stations lie every 30 ft in every unit system. A
+    // calculation depth on that grid (7,500 and 9,000 ft) ends the string on
+    // a station: after Convert the converted depth, a hair off the grid in
+    // metres, must still give the field answer, never the block weight
+    // alone (50 klbs, 22.68 t). Off the grid (7,510 ft) the same.
+    TestUserInterface ui;
+    const struct {
+        const char* name;
+        void (*preset)(ProjectDocument&);
+        double perKlbs;
+    } systems[] = {
+        {"field", nullptr, 1.0},
+        {"SI", UnitMenuSetSi, 0.45359237},
+        {"Canadian", UnitMenuSetCanadian, 0.44482216152605},
+    };
+    const struct {
+        const char* depth;
+        const char* fieldText; // empty: not checked to the digit
+    } depths[] = {{"7500", "128.98"}, {"9000", ""}, {"7510", ""}};
+    for (const auto& at : depths) {
+        SCOPED_TRACE(at.depth);
+        double field = 0.0;
+        for (const auto& system : systems) {
+            SCOPED_TRACE(system.name);
+            auto doc = FieldJob();
+            doc->m_engineeringPage.m_strTndCalcDepth = at.depth;
+            if (system.preset) {
+                ui.ExpectMessage("", IDYES); // Convert
+                system.preset(*doc);
+            }
+            const WellsiteSnapshot snapshot = TakeWellsiteSnapshot(*doc);
+            JarPlacementModel jar(snapshot, EngineJarSweepRunner(snapshot));
+            ASSERT_TRUE(jar.Open());
+            const double buckling = jar.HelicalBucklingHookload();
+            if (!system.preset) {
+                field = buckling;
+                if (*at.fieldText) {
+                    EXPECT_EQ(jar.BucklingText(), std::string("Hookload to Hel buckle - ") + at.fieldText);
+                }
+                EXPECT_GT(field, 100.0) << "well above the block weight of 50";
+            }
+            EXPECT_NEAR(buckling, field * system.perKlbs, 1e-6 * field);
+        }
+    }
+}

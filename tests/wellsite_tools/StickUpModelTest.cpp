@@ -3,7 +3,10 @@
 // depth 10000, tag depth 9000, a liner of 120 (118.80 expanded) and a work
 // string of 400 joints of 31.25.
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
+#include "input/UnitConversion.h"
+#include "tests/support/TestUserInterface.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/wellsite_tools/TallyWorkbookFixture.h"
 #include "wellsite_tools/LinerTallyWorkbook.h"
@@ -236,6 +239,98 @@ TEST_F(StickUpModelTest, AConeOnTheFirstRowAndChoosingAStoredBha) {
     model.OnBhaSelected(-1); // nothing chosen: nothing changes
     EXPECT_EQ(model.m_strCrossOvers, "0.0");
     EXPECT_EQ(model.BhaNames().size(), 10u);
+}
+
+
+// A conventional 7 in liner run on a landing string: its BHA is the 2.50 m
+// running tool (no cone), the liner of 947.71 m as run hangs below it with
+// the packer element in the hanger, the shoe goes to 2,595 m; no KB and no
+// cross-overs; 58 stands of landing string (57 of 28.55 m, the last 28.23 m:
+// 1,655.58 m). By hand the string must reach 2,595 - 947.71 - 2.50 =
+// 1,644.79 m: stand 58, standing 1,655.58 - 1,644.79 = 10.79 m above the
+// floor; the packer element reaches its depth with the shoe (the same stand);
+// tagging at 2,600 m: 1,649.79 m, 5.79 m up. Latch In and Pop Out are
+// made by a cone, which this run has not.
+TEST_F(StickUpModelTest, AConventionalLinerHangsBelowTheLandingString) {
+    sheet.ChangeDetail(TallySheet::Detail::Kb, "0");
+    sheet.ChangeDetail(TallySheet::Detail::TagDepth, "2600");
+    doc.m_engineeringPage.m_strTndCalcDepth = "2595";
+    sheet.m_strSettingDepth = "2595";
+    Bha({{"8", "2.50"}});
+    sheet.m_bhaPage.m_strLengthCrossovers = "0";
+    FillGrid(sheet.m_linerPage.m_grid, {Liner("1", "2.21", ""), Liner("12", "945.50", "")});
+    sheet.m_linerPage.m_grid.SetTextMatrix(1, TallyLinerPage::kBoxToSealCol, "0.50");
+    sheet.m_linerPage.m_grid.SetTextMatrix(1, TallyLinerPage::kSealLengthCol, "1.00");
+    sheet.m_linerPage.CalcJointDepths();
+    std::vector<std::vector<std::string>> stands;
+    for (int i = 1; i <= 58; ++i)
+        stands.push_back({"DP stand", i < 58 ? "2855" : "2823", i < 58 ? "28.55" : "28.23", "0"});
+    FillGrid(sheet.m_workStringPage.m_grid, stands);
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(model.m_strBhaLength, "2.50");
+    EXPECT_EQ(Results(), (Rows{{"Latch In", kStickUpNoCone, ""},
+                               {"Tag Depth", "58", "5.79"},
+                               {"Setting Depth", "58", "10.79"},
+                               {"Pop Out", kStickUpNoCone, ""},
+                               {"Lower Seal Jt Top", "58", "10.79"},
+                               {"Lower Seal Jt Bottom", "58", "10.79"}}));
+}
+
+// Pop Out comes from the joints' exact lengths after expansion, not from
+// their two-decimal texts: twenty 12.34 joints shrunk 1.234 % are
+// 12.1877244 each (shown 12.19), 243.754488 in all where the texts add to
+// 243.80. The cone pops out when the string reaches 10,000 - 243.754488 -
+// 20 - 5 - 30 = 9,701.245512: joint 311 (9,718.75), 17.50 standing.
+TEST_F(StickUpModelTest, PopOutFromTheExactExpandedLengths) {
+    doc.m_outerString.m_dShrinkageFactor = 1.234;
+    std::vector<std::vector<std::string>> joints(20, Liner("12", "12.34", ""));
+    FillGrid(sheet.m_linerPage.m_grid, joints);
+    sheet.m_linerPage.CalcJointDepths();
+    EXPECT_EQ(sheet.m_linerPage.m_grid.TextMatrix(1, TallyLinerPage::kExpandedLengthCol), "12.19");
+    model.OnInitDialog(sheet);
+    const Rows rows = Results();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"Pop Out", "311", "17.50"}));
+}
+
+
+// The stick-up is the same in every length unit, to its two decimals: the
+// fixture's run with messy expanded lengths (1.234 % shrinkage) and a KB
+// correction, saved, converted to metres with Convert, and opened again. The
+// converted tally works the exact lengths behind its five-digit texts.
+TEST_F(StickUpModelTest, TheSameStickUpsAfterConvertingToMetres) {
+    TestUserInterface ui;
+    doc.m_outerString.m_dShrinkageFactor = 1.234;
+    sheet.ChangeDetail(TallySheet::Detail::KbCorrection, "2.37");
+    FillGrid(sheet.m_linerPage.m_grid, {Liner("12", "31.37", ""), Liner("12", "29.93", ""),
+                                        Liner("1", "12.41", "", "", ""), Liner("12", "30.07", "")});
+    sheet.m_linerPage.CalcJointDepths();
+    std::vector<std::vector<std::string>> joints;
+    for (int i = 1; i <= 400; ++i)
+        joints.push_back({"DP", i % 3 == 0 ? "3127" : "3119", i % 3 == 0 ? "31.27" : "31.19", "0"});
+    FillGrid(sheet.m_workStringPage.m_grid, joints);
+    sheet.OnSave();
+    model.OnInitDialog(sheet);
+    const Rows feet = Results();
+
+    ui.ExpectMessage("", IDYES); // Convert
+    UnitMenuCommand(doc, UnitQuantity::Length, 3);
+    ASSERT_EQ(doc.m_nLengthUnit, 3);
+    TallySheet metric;
+    metric.Open(doc);
+    StickUpModel converted;
+    converted.OnInitDialog(metric);
+    Rows metres;
+    for (int r = 1; r < converted.m_grid.Rows(); ++r)
+        metres.push_back({converted.m_grid.TextMatrix(r, 0), converted.m_grid.TextMatrix(r, 1),
+                          converted.m_grid.TextMatrix(r, 2)});
+    ASSERT_EQ(metres.size(), feet.size());
+    for (size_t i = 0; i < feet.size(); ++i) {
+        SCOPED_TRACE(feet[i][0]);
+        EXPECT_EQ(metres[i][0], feet[i][0]);
+        EXPECT_EQ(metres[i][1], feet[i][1]);
+        EXPECT_NEAR(CAtof(metres[i][2]), CAtof(feet[i][2]) * 0.3048, 0.005 + 0.005 * 0.3048);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "wellsite_tools/PackerSchematic.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,10 +50,20 @@ void CPackerSetting::BuildLayout() {
     connect(m_distance, &QLineEdit::textEdited, this,
             [this](const QString& typed) { OnEdit(m_distance, false, typed); });
 
+    m_stringState = new QComboBox(this);
+    m_stringState->setObjectName("stringState");
+    for (PackerStringState state : {PackerStringState::HungOffBelow, PackerStringState::WholeStringOnHook})
+        m_stringState->addItem(PackerStringStateName(state), static_cast<int>(state));
+    connect(m_stringState, &QComboBox::activated, this, [this](int index) {
+        m_model.SetStringState(static_cast<PackerStringState>(m_stringState->itemData(index).toInt()));
+        ShowResults();
+    });
+
     auto* form = new QFormLayout;
     form->addRow(m_settingWeightCaption, m_settingWeight);
     form->addRow(m_distanceCaption, m_distance);
     form->addRow(m_stringDepthCaption, m_stringDepth);
+    form->addRow(new QLabel("String State", this), m_stringState);
 
     m_calculate = new QPushButton("Calculate", this);
     m_calculate->setObjectName("calculate");
@@ -62,7 +73,7 @@ void CPackerSetting::BuildLayout() {
     m_close->setAutoDefault(false);
     connect(m_calculate, &QPushButton::clicked, this, [this] {
         m_model.OnCalculate();
-        FitResults();
+        ShowResults();
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -77,6 +88,10 @@ void CPackerSetting::BuildLayout() {
     m_results->setObjectName("packerResults");
     connect(m_results, &GridWidget::beforeEdit, this, [](int, int, bool* cancel) { *cancel = true; });
     resultsLayout->addWidget(m_results);
+    m_note = new QLabel(this);
+    m_note->setObjectName("resultsNote");
+    m_note->setWordWrap(true);
+    resultsLayout->addWidget(m_note);
 
     auto* left = new QVBoxLayout;
     left->addLayout(form);
@@ -89,6 +104,21 @@ void CPackerSetting::BuildLayout() {
     layout->addLayout(left, 2);
     layout->addWidget(m_chart, 3);
     resize(1100, 640);
+    ShowResults();
+}
+
+void CPackerSetting::ShowResults() {
+    // The note names the string the two rows are of, or why there are none.
+    const std::string& message = m_model.Message();
+    const std::string note =
+        !message.empty() ? message
+        : m_model.StringState() == PackerStringState::WholeStringOnHook
+            ? "Whole string on the hook, the liner or tail below the packer hanging from it: Hookload is its "
+              "slack-off hookload less SO Weight, which puts the setting weight on the packer."
+            : "String above the packer, the liner or tail below it hung off (set in its hanger): Hookload is "
+              "its slack-off hookload less SO Weight, which puts the setting weight on the packer.";
+    m_note->setText(QString::fromStdString(note));
+    FitResults();
 }
 
 void CPackerSetting::FitResults() {

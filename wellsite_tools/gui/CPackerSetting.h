@@ -1,7 +1,8 @@
 #pragma once
 // "Packer Setting Analysis": the setting weight and the packer's distance
 // above the bottom of the string (kept in the project), the string depth,
-// the results per friction pair after "Calculate", and the well schematic.
+// the state of the string the results are of, the results per friction pair
+// after "Calculate", and the well schematic.
 
 #include "wellsite_tools/PackerSettingModel.h"
 
@@ -10,6 +11,7 @@
 class ChartWidget;
 class GridWidget;
 class ProjectDocument;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,11 +33,14 @@ public:
     QLabel* StringDepthCaption() const { return m_stringDepthCaption; }
     QPushButton* CalculateButton() const { return m_calculate; }
     QPushButton* CloseButton() const { return m_close; }
+    QComboBox* StringStateCombo() const { return m_stringState; }
+    QLabel* ResultsNote() const { return m_note; }
 
 private:
     void BuildLayout();
     void OnEdit(QLineEdit* edit, bool weight, const QString& typed);
     void FitResults();
+    void ShowResults();
 
     ProjectDocument& m_doc;
     PackerSettingModel m_model;
@@ -49,4 +54,6 @@ private:
     QLabel* m_stringDepthCaption = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_close = nullptr;
+    QComboBox* m_stringState = nullptr;
+    QLabel* m_note = nullptr;
 };

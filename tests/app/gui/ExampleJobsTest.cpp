@@ -450,16 +450,25 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     // little less than the 20 t, so following the screen does not over-set.
     ASSERT_EQ(packer.ResultsGrid().TextMatrix(0, 2), "CH 0.20, OH 0.30");
     EXPECT_NEAR(CAtof(packer.ResultsGrid().TextMatrix(2, 2)), 19.49, 0.39); // 2 %
-    // The hook load with the 20 t down counts the whole string, also the
-    // 450 m of pipe above the first survey station, which hang from the
-    // surface as in torque and drag. Without friction it is the buoyed
-    // weight over the TVD each part spans (BF 1 - 1.30 x 8.3454 / 65.5 =
-    // 0.834366): liner 43.16 x 1,200 cos 30 = 44,853 kg, hanger 150 x 6 cos
-    // 30 = 779 kg, pipe 29.02 x (2,711.71 - 1,206 cos 30 = 1,667.28 m) =
-    // 48,385 kg; 94,017 kg x 0.834366 = 78.44 t, + the 25 t block - 20 t =
-    // 83.44 t. The pipe above 450 m alone is 29.02 x 450 x 0.834366 =
-    // 10.90 t.
-    EXPECT_NEAR(CAtof(packer.ResultsGrid().TextMatrix(1, 1)), 83.44, 0.005 * 83.44);
+    // The hook load with the 20 t down is of the string the window names: by
+    // default the string above the packer, the liner hung off in its hanger
+    // below it; without friction the buoyed weight over the TVD each part
+    // spans (BF 1 - 1.30 x 8.3454 / 65.5 = 0.834366): hanger 150 x 6 cos 30
+    // = 779 kg, pipe 29.02 x (2,711.71 - 1,206 cos 30 = 1,667.28 m) = 48,385
+    // kg; 49,164 kg x 0.834366 = 41.02 t, + the 25 t block - 20 t = 46.02 t.
+    // With all of the string on the hook the liner adds 43.16 x 1,200 cos 30
+    // = 44,853 kg: 94,017 kg x 0.834366 = 78.44 t, + 25 - 20 = 83.44 t. Both
+    // count the 450 m of pipe above the first survey station, which hang from
+    // the surface as in torque and drag (29.02 x 450 x 0.834366 = 10.90 t).
+    EXPECT_NEAR(CAtof(packer.ResultsGrid().TextMatrix(1, 1)), 46.02, 0.005 * 46.02);
+    {
+        PackerSettingModel wholeString(snapshot, doc.m_dPackerSettingWeight, doc.m_dPackerDistanceFromBottom, {});
+        wholeString.OnInitDialog();
+        wholeString.SetStringState(PackerStringState::WholeStringOnHook);
+        wholeString.OnCalculate();
+        EXPECT_EQ(wholeString.ResultsGrid().TextMatrix(2, 1), "20.00");
+        EXPECT_NEAR(CAtof(wholeString.ResultsGrid().TextMatrix(1, 1)), 83.44, 0.005 * 83.44);
+    }
     // A station added at 0 m changes nothing, in any friction column.
     WellsiteSnapshot fromSurface = snapshot;
     fromSurface.m_actualStations.insert(fromSurface.m_actualStations.begin(), SurveyStation{});

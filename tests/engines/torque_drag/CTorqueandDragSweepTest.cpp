@@ -269,3 +269,54 @@ TEST(CTorqueandDragSweep, TheStringAboveTheOffsetHangsFromItsOwnEnd) {
     EXPECT_NEAR(r[kSweepSlackOffAboveOffset], 16.52, 0.01);
     EXPECT_NEAR(r[kSweepSetDownFallAboveOffset], 10.0, 1e-9);
 }
+
+TEST(CTorqueandDragSweep, TheWholeStringFallsByTheLoadSetAtTheOffset) {
+    // The whole string on the hook with the load set down on it at the
+    // offset, what is below still hanging: in a vertical hole and in a
+    // straight inclined one (the side force w sin I does not depend on the
+    // tension) the hook falls by the load itself. Friction 0.3 in the
+    // straight 40 deg hole: nothing in the fall depends on it.
+    for (double inclination : {0.0, 40.0}) {
+        SCOPED_TRACE(inclination);
+        SweepCase c;
+        c.geometry = SweepGeometry({{0, 2000.0}});
+        c.string = {{"", "Description", "OD", "ID", "", "", "Weight", "", "Length"},
+                    {"", "Liner", "7", "6.276", "", "", "26", "", "400"},
+                    {"", "Pipe", "5", "4.276", "", "", "19.5", "", "1000"}};
+        c.stations = SweepStraightHole(inclination, 1400.0);
+        c.depth = 1400.0;
+        c.offset = 400.0;
+        c.setDown = 10.0;
+        c.cased = c.open = 0.3;
+        const StringForceSweepResult r = Sweep(c);
+        EXPECT_NEAR(r[kSweepSetDownFallWholeString], 10.0, 1e-9);
+        EXPECT_NEAR(r[kSweepSetDownFallAboveOffset], 10.0, 1e-9);
+    }
+    // Without an offset there is no packer to set on.
+    SweepCase none;
+    none.geometry = SweepGeometry({{0, 2000.0}});
+    none.string = OneComponentString(PipeOfBuoyedWeight(20.0));
+    none.stations = SweepStraightHole(0.0, 1000.0);
+    none.setDown = 10.0;
+    EXPECT_EQ(Sweep(none)[kSweepSetDownFallWholeString], 0.0);
+}
+
+TEST(CTorqueandDragSweep, AStringEndingJustBelowAStationBucklesAsTheOneEndingOnIt) {
+    // The critical buckling loads take the pipe's own buoyed weight per
+    // length (Dawson and Paslay). A string ending a hair (1e-7 ft, as a
+    // depth converted to metres and back may) below a station leaves a
+    // sliver of pipe in the next course: its weight spread over the whole
+    // course made it weightless, its critical load nothing, and the
+    // slack-off hookload at helical buckling fell to the block weight.
+    SweepCase c;
+    c.block = 50.0;
+    c.geometry = SweepGeometry({{1, 500.0}, {0, 3000.0}});
+    c.string = OneComponentString(PipeOfBuoyedWeight(20.0));
+    c.stations = SweepStraightHole(30.0, 2000.0);
+    c.depth = 1500.0;
+    const double onStation = Sweep(c)[kSweepHelicalBuckling];
+    c.depth = 1500.0 + 1e-7;
+    const double justBelow = Sweep(c)[kSweepHelicalBuckling];
+    EXPECT_GT(onStation, c.block + 1.0);
+    EXPECT_NEAR(justBelow, onStation, 1e-3 * onStation);
+}

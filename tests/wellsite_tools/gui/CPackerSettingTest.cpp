@@ -8,6 +8,7 @@
 #include "wellsite_tools/gui/WellsiteToolsWindows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,13 +49,16 @@ void FillPackerProject(ProjectDocument& doc) {
     doc.m_bProjectSaved = 1;
 }
 
-// A sweep whose slack-off hookload is 205 and whose fall under the setting
-// weight is 28, whatever the friction.
+// A sweep whose string above the packer has a slack-off hookload of 205 and
+// falls 28 under the setting weight, and whose whole string has 260 and
+// falls 27, whatever the friction.
 PackerSweepRunner ScriptedSweep() {
     return [](const PackerSweepRequest&) {
         StringForceSweepResult r;
-        r[kSweepSlackOffHookload] = 205.0;
+        r[kSweepSlackOffAboveOffset] = 205.0;
         r[kSweepSetDownFallAboveOffset] = 28.0;
+        r[kSweepSlackOffHookload] = 260.0;
+        r[kSweepSetDownFallWholeString] = 27.0;
         return r;
     };
 }
@@ -97,6 +101,18 @@ TEST(CPackerSetting, EditsStayInTheProjectAndCalculateFillsTheResults) {
     EXPECT_EQ(grid.TextMatrix(0, 1), "CH 0.15, OH 0.25");
     EXPECT_EQ(grid.TextMatrix(1, 1), "177.00"); // 205 - 28
     EXPECT_EQ(grid.TextMatrix(2, 1), "28.00");
+    // The window names the state of the string the two rows are of; the
+    // other state is one choice away and works the results again.
+    EXPECT_EQ(window.StringStateCombo()->currentText(), kPackerHungOffBelow);
+    EXPECT_TRUE(window.ResultsNote()->text().startsWith("String above the packer, the liner or tail below it hung off"));
+    window.StringStateCombo()->setCurrentIndex(1);
+    emit window.StringStateCombo()->activated(1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "233.00"); // 260 - 27
+    EXPECT_EQ(grid.TextMatrix(2, 1), "27.00");
+    EXPECT_TRUE(window.ResultsNote()->text().startsWith("Whole string on the hook"));
+    window.StringStateCombo()->setCurrentIndex(0);
+    emit window.StringStateCombo()->activated(0);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "177.00");
     window.resize(1280, 800);
     window.show();
     SaveScreenshot(window, "packer-setting.png");
