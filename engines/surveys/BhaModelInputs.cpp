@@ -325,7 +325,7 @@ std::vector<double> PinnedSpanFrequencies(const std::vector<BeamPiece>& pieces, 
 } // namespace
 
 std::vector<BhaSpanSpeeds> BhaSpanCriticalSpeeds(const BhaModel& model, const std::vector<double>& contactFeet,
-                                                 double lengthFactor) {
+                                                 double lengthFactor, const std::vector<BhaSpanSpeeds>* known) {
     // The pieces of the string from the bit up, in metres.
     std::vector<BeamPiece> pieces;
     double bottom = 0.0;
@@ -345,6 +345,15 @@ std::vector<BhaSpanSpeeds> BhaSpanCriticalSpeeds(const BhaModel& model, const st
         BhaSpanSpeeds span;
         span.bottomFeet = contactFeet[c - 1];
         span.topFeet = contactFeet[c];
+        if (known) {
+            const auto same = std::find_if(known->begin(), known->end(), [&](const BhaSpanSpeeds& k) {
+                return k.bottomFeet == span.bottomFeet && k.topFeet == span.topFeet;
+            });
+            if (same != known->end()) {
+                spans.push_back(*same);
+                continue;
+            }
+        }
         const double a = span.bottomFeet / Units::kFeetPerMetre;
         const double b = span.topFeet / Units::kFeetPerMetre;
         std::vector<BeamPiece> within;

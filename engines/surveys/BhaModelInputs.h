@@ -157,8 +157,11 @@ struct BhaSpanSpeeds {
 // segment the last section carries on. Lengths and sections are worked in
 // metres whatever the project's unit (`lengthFactor` ft per unit). A span
 // with a piece of no section has no speeds.
+// `known`, when given, holds spans worked before on the same model: a span
+// with the same ends is taken from it.
 std::vector<BhaSpanSpeeds> BhaSpanCriticalSpeeds(const BhaModel& model, const std::vector<double>& contactFeet,
-                                                 double lengthFactor);
+                                                 double lengthFactor,
+                                                 const std::vector<BhaSpanSpeeds>* known = nullptr);
 
 // ---- Sliding with a bent motor -------------------------------------------------
 

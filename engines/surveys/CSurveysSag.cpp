@@ -327,7 +327,9 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         for (int k = supportCount - 1; k >= 1; --k)
             contacts.push_back(supports.position[static_cast<size_t>(k)]);
         contacts.push_back(supports.position[0]);
-        caseSpans.push_back(BhaSpanCriticalSpeeds(model, contacts, lf));
+        // The spans between blades are the same in every case.
+        caseSpans.push_back(
+            BhaSpanCriticalSpeeds(model, contacts, lf, caseSpans.empty() ? nullptr : &caseSpans.back()));
         table.push_back(std::move(row));
         progress(ci + 1, caseCount);
     }
