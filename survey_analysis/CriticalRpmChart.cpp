@@ -38,7 +38,8 @@ ChartSettings CriticalRpmChartSettings(const std::vector<VibrationSample>& sampl
             largestVibration = std::max(largestVibration, std::fabs(value));
     }
     if (samples.empty()) {
-        largestRpm = criticalRpms.empty() ? 100.0 : criticalRpms.back();
+        // The speeds come span by span, not in order: the largest sets the axis.
+        largestRpm = criticalRpms.empty() ? 100.0 : *std::max_element(criticalRpms.begin(), criticalRpms.end());
         largestVibration = 100.0;
     }
     // Samples without a positive speed, or a last critical speed of 0 or
