@@ -425,7 +425,6 @@ TEST_F(SagWindowsTest, ABentMotorAtToolFaceZeroBuildsSliding) {
     doc.m_surveysPage.m_nSagCalcTypeSelection = kSagSingle;
     doc.m_surveysPage.m_strSagInc = "30";
     const double yield = 200.0 * 1.5 / 40.5;
-    std::vector<double> slides;
     for (const char* toolFace : {"0", "180"}) {
         SCOPED_TRACE(toolFace);
         doc.m_surveysPage.m_strSagToolFace = toolFace;
@@ -437,7 +436,6 @@ TEST_F(SagWindowsTest, ABentMotorAtToolFaceZeroBuildsSliding) {
             ASSERT_GT(slide, 0);
             const double bur = CAtof(grid.TextMatrix(1, rotary));
             const double burSlide = CAtof(grid.TextMatrix(1, slide));
-            slides.push_back(burSlide);
             EXPECT_LT(std::fabs(bur), 3.0) << "a packed assembly's own rate is small";
             if (std::string(toolFace) == "0") {
                 EXPECT_NEAR(burSlide, bur + yield, 0.0002);
