@@ -8,6 +8,7 @@
 #include "base/TextEncoding.h"
 #include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
+#include "engines/surveys/BhaModelInputs.h"
 #include "engines/surveys/CSurveys.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
@@ -39,7 +40,6 @@ enum SensitivityColumn : int {
 };
 enum SensitivityInput : int { kSensInc = 0, kSensDls, kSensBend, kSensHole, kSensTopStab, kSensWob };
 
-constexpr double kSensitivityDegToRad = 0.017453292522222223;
 const std::string kSensitivityRule(84, '-');
 
 int ParameterIndex(const std::string& name) {
@@ -302,6 +302,7 @@ void BhaSensitivityAnalysis::Calculate() {
                 for (const std::string& error : o.errors)
                     ShowMessage(error, kBhaAnalysisCaption);
                 double r1 = o.rates.rotaryBuild, r2 = o.rates.slidingBuild, r3 = o.rates.rotaryWalk;
+                double r4 = o.rates.slidingWalk;
                 // A rate that jumps across zero by more than 3 deg/100 between
                 // two neighbouring values is the solver settling on the
                 // mirrored shape: it keeps the sign of the sequence. A top
@@ -312,8 +313,13 @@ void BhaSensitivityAnalysis::Calculate() {
                     std::fabs(r1 - previous) > 3.0) {
                     const double sign = SignOf(previous);
                     const double rotary = std::fabs(r1) * sign;
-                    if (r2 != 0.0)
-                        r2 += rotary - r1;
+                    if (r2 != 0.0) {
+                        // The walk turns with the build: both are the
+                        // sliding rate split by the bit's walk angle.
+                        const double turned = r2 + rotary - r1;
+                        r4 *= turned / r2;
+                        r2 = turned;
+                    }
                     r1 = rotary;
                     r3 = std::fabs(r3) * sign;
                 }
@@ -322,9 +328,11 @@ void BhaSensitivityAnalysis::Calculate() {
                     ShowMessage(o.messages, kBhaAnalysisCaption);
                     return false;
                 }
-                const double angle = toolFace * kSensitivityDegToRad;
-                const std::array<double, 6> entry{values[static_cast<size_t>(k)], r1, std::cos(angle) * r2,
-                                                  toolFace, r3, std::sin(angle) * r2};
+                // The sliding rates at the row's tool face, turned as the
+                // BHA analysis turns them.
+                const BhaSlideRates slide = BhaSlideAtToolFace({r2, r4}, toolFace);
+                const std::array<double, 6> entry{values[static_cast<size_t>(k)], r1, slide.build,
+                                                  toolFace, r3, slide.walk};
                 for (size_t c = 0; c < 6; ++c)
                     set.columns[c].push_back(SensitivityText(entry[c]));
                 return true;

@@ -33,10 +33,13 @@ ChartSettings CriticalRpmChartSettings(const std::vector<VibrationSample>& sampl
             chart.series[static_cast<size_t>(s)].y.push_back(values[s]);
         }
         largestRpm = std::max(largestRpm, sample.m_dRpm);
-        largestVibration = std::max(largestVibration, std::fabs(sample.m_dTorsional));
+        // Every kind of reading stays on the chart, not the torsional alone.
+        for (double value : values)
+            largestVibration = std::max(largestVibration, std::fabs(value));
     }
     if (samples.empty()) {
-        largestRpm = criticalRpms.empty() ? 100.0 : criticalRpms.back();
+        // The speeds come span by span, not in order: the largest sets the axis.
+        largestRpm = criticalRpms.empty() ? 100.0 : *std::max_element(criticalRpms.begin(), criticalRpms.end());
         largestVibration = 100.0;
     }
     // Samples without a positive speed, or a last critical speed of 0 or

@@ -11,7 +11,7 @@
 struct VibrationSample;
 
 // X runs from 0 to 1.1 x the largest sample RPM, Y from 0 to the largest
-// torsional vibration + 10; without samples X ends at 1.1 x the last critical
-// speed (110 without any) and Y at 110.
+// lateral, axial or torsional vibration + 10; without samples X ends at 1.1 x
+// the largest critical speed (110 without any) and Y at 110.
 ChartSettings CriticalRpmChartSettings(const std::vector<VibrationSample>& samples,
                                        const std::vector<double>& criticalRpms);

@@ -85,21 +85,19 @@ ChartSettings SagSlopeChart(const SagResultTables& tables, int lengthUnit) {
 }
 
 std::vector<double> ReadCriticalRpms(const GridModel& grid) {
-    int first = -1;
-    int last = -1;
+    std::vector<double> speeds;
+    if (grid.Rows() < 1)
+        return speeds;
+    // Only the speed columns: each span's length column stands among them.
+    // An empty cell is no speed; a speed too large to hold reads as none (0),
+    // as a word does.
     for (int c = 0; c < grid.Cols(); ++c) {
         if (grid.ColHidden(c) || grid.TextMatrix(0, c).find("Crit RPM") == std::string::npos)
             continue;
-        if (first < 0)
-            first = c;
-        last = c;
-    }
-    std::vector<double> speeds;
-    if (first < 0 || grid.Rows() < 1)
-        return speeds;
-    // A speed too large to hold reads as none (0), as a word does.
-    for (int c = first; c <= last; ++c) {
-        const double speed = CAtof(grid.TextMatrix(grid.Rows() - 1, c));
+        const std::string& text = grid.TextMatrix(grid.Rows() - 1, c);
+        if (text.empty())
+            continue;
+        const double speed = CAtof(text);
         speeds.push_back(std::isfinite(speed) ? speed : 0.0);
     }
     return speeds;

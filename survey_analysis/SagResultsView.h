@@ -27,8 +27,8 @@ void FillSagResultsGrid(const SagResultTables& tables, GridModel& grid);
 ChartSettings SagDeflectedShapeChart(const SagResultTables& tables, int lengthUnit, int diameterUnit);
 ChartSettings SagSlopeChart(const SagResultTables& tables, int lengthUnit);
 
-// The numbers of the last grid row under the shown "Crit RPM" headings, from
-// the first such column to the last; empty when there is none.
+// The numbers of the last grid row under the shown headings that hold "Crit
+// RPM", in column order (empty cells left out); empty when there is none.
 std::vector<double> ReadCriticalRpms(const GridModel& grid);
 
 

@@ -5,6 +5,7 @@
 #include "engines/surveys/SurveyAngles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -29,25 +30,6 @@ const std::string& BhaRowText(const BhaRows& rows, int row, int slot) {
 
 double BhaBitWalkAngle(double formationIndex) {
     return (formationIndex > 1.0 ? formationIndex - 1.0 : formationIndex) * kSurveyHalfPi;
-}
-
-std::vector<double> BhaCriticalSpeeds(double odFeet, double idFeet, double spanFeet) {
-    const double D = odFeet / Units::kFeetPerMetre;
-    const double d = idFeet / Units::kFeetPerMetre;
-    const double L = spanFeet / Units::kFeetPerMetre;
-    const double I = (std::pow(D, 4) - std::pow(d, 4)) * kSurveyPi / 64.0;
-    const double A = kSurveyPi * (D / 2.0) * (D / 2.0) - kSurveyPi * (d / 2.0) * (d / 2.0);
-    const double steel = std::sqrt(I * 7e10 / (A * 2700.0)); // E 70 GPa and 2700 kg/m3 as the tool has always used
-    std::vector<double> speeds;
-    for (int k = 1; k <= 20; ++k) {
-        // The modes of a span pinned at both ends.
-        const double mode = k * kSurveyPi;
-        const double rpm = mode * mode / (L * L) * steel * 60.0 / kSurveyTwoPi;
-        if (!(rpm <= 500.0))
-            break;
-        speeds.push_back(rpm);
-    }
-    return speeds;
 }
 
 std::optional<double> SearchBhaTangentPoint(double topStabiliserFeet, double tolerance,
@@ -82,6 +64,10 @@ std::optional<double> SearchBhaTangentPoint(double topStabiliserFeet, double tol
 namespace {
 
 bool BhaFilledNonZero(const std::string& text) { return !text.empty() && CAtof(text) != 0.0; }
+
+// A Drill Pipe / HWDP row and its "Material" property (0 steel, 1 aluminium).
+constexpr int kBhaDrillPipeType = 10;
+constexpr int kBhaPipeMaterialSlot = 20;
 
 } // namespace
 
@@ -149,7 +135,9 @@ BhaModel BuildBhaModel(const BhaRows& rows, double diameterFactor, double length
             break;
         }
         default: // X/O, collars, pipe, jar, accelerator, sub, liner, casing, agitator
-            add(kBhaBodySegment, length, od, id);
+            if (add(kBhaBodySegment, length, od, id) && type == kBhaDrillPipeType &&
+                CAtof(BhaRowText(rows, r, kBhaPipeMaterialSlot)) == 1.0)
+                model.segments.back().material = BhaMaterial::kAluminium;
             break;
         }
     }
@@ -205,4 +193,215 @@ void AddBhaModelMessages(std::vector<std::string>& messages, double mudWeight, d
     if (supports.beamOd == holeFeet)
         messages.push_back("Stabiliser body OD same as hole size, ensure OD of stab body entered in drill string grid, "
                            "gauge of stabiliser entered in properties");
+}
+
+namespace {
+
+// Young's modulus (Pa) and density (kg/m3): steel 30e6 psi and 490 lb/ft3,
+// aluminium drill pipe 10e6 psi (as the torque and drag run takes it) and
+// 2,780 kg/m3 (ISO 15546 alloys).
+constexpr double kPascalsPerPsi = 6894.757293168361;
+constexpr double kSteelModulus = 30.0e6 * kPascalsPerPsi;
+constexpr double kSteelDensity = 490.0 * 0.45359237 / (0.3048 * 0.3048 * 0.3048);
+constexpr double kAluminiumModulus = 10.0e6 * kPascalsPerPsi;
+constexpr double kAluminiumDensity = 2780.0;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kPi = 3.14159265358979323846;
+
+// One piece of a span: where it lies (m from the bit) and its bending
+// stiffness E I (N m2) and mass per length rho A (kg/m).
+struct BeamPiece {
+    double from = 0.0, to = 0.0;
+    double stiffness = 0.0, mass = 0.0;
+};
+
+BeamPiece PieceOf(const BhaSegment& section, double from, double to) {
+    const double D = section.od * kMetresPerInch;
+    const double d = section.id * kMetresPerInch;
+    const bool aluminium = section.material == BhaMaterial::kAluminium;
+    BeamPiece piece;
+    piece.from = from;
+    piece.to = to;
+    piece.stiffness = (aluminium ? kAluminiumModulus : kSteelModulus) * kPi / 64.0 * (D * D * D * D - d * d * d * d);
+    piece.mass = (aluminium ? kAluminiumDensity : kSteelDensity) * kPi / 4.0 * (D * D - d * d);
+    return piece;
+}
+
+using Matrix4 = std::array<std::array<double, 4>, 4>;
+
+// The field transfer matrix of a uniform piece vibrating at `omega`: it
+// carries the state (deflection, slope, moment E I y'', shear E I y''') from
+// the piece's lower end to its upper end, by the Krylov functions of beta l,
+// beta^4 = m omega^2 / (E I).
+Matrix4 PieceTransfer(const BeamPiece& p, double omega) {
+    const double EI = p.stiffness;
+    const double b = std::pow(p.mass * omega * omega / EI, 0.25);
+    const double x = b * (p.to - p.from);
+    const double S = (std::cosh(x) + std::cos(x)) / 2.0;
+    const double T = (std::sinh(x) + std::sin(x)) / 2.0;
+    const double U = (std::cosh(x) - std::cos(x)) / 2.0;
+    const double V = (std::sinh(x) - std::sin(x)) / 2.0;
+    return {{{S, T / b, U / (EI * b * b), V / (EI * b * b * b)},
+             {b * V, S, T / (EI * b), U / (EI * b * b)},
+             {EI * b * b * U, EI * b * V, S, T / b},
+             {EI * b * b * b * T, EI * b * b * U, b * V, S}}};
+}
+
+// Zero where `omega` is a natural frequency of the span pinned at both ends:
+// starting with no deflection and no moment, the two conditions at the top
+// (deflection and moment 0) leave a motion only when this determinant
+// vanishes.
+double PinnedSpanDeterminant(const std::vector<BeamPiece>& pieces, double omega) {
+    Matrix4 m{};
+    for (size_t i = 0; i < 4; ++i)
+        m[i][i] = 1.0;
+    for (const BeamPiece& p : pieces) {
+        const Matrix4 t = PieceTransfer(p, omega);
+        Matrix4 product{};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = 0; j < 4; ++j)
+                for (size_t k = 0; k < 4; ++k)
+                    product[i][j] += t[i][k] * m[k][j];
+        m = product;
+    }
+    return m[0][1] * m[2][3] - m[0][3] * m[2][1];
+}
+
+// Rayleigh's estimate of the first frequency on the shape sin(pi x / L):
+// it sets the step of the search for the span's exact frequencies.
+double RayleighFirstFrequency(const std::vector<BeamPiece>& pieces, double L) {
+    double stiffness = 0.0, mass = 0.0;
+    const double k = 2.0 * kPi / L;
+    for (const BeamPiece& p : pieces) {
+        const double weight = (p.to - p.from) / 2.0 - (std::sin(k * p.to) - std::sin(k * p.from)) / (2.0 * k);
+        stiffness += p.stiffness * weight;
+        mass += p.mass * weight;
+    }
+    const double wave = kPi / L;
+    return wave * wave * std::sqrt(stiffness / mass);
+}
+
+// The span's first `modes` natural frequencies (rad/s). A beam's frequencies
+// rise about as the square of the mode number, so the determinant is scanned
+// in steps of sqrt(omega) of an eighth of the first's, and every change of
+// sign closed in on by bisection.
+std::vector<double> PinnedSpanFrequencies(const std::vector<BeamPiece>& pieces, double L, int modes) {
+    std::vector<double> found;
+    const double first = RayleighFirstFrequency(pieces, L);
+    if (!(first > 0.0) || !std::isfinite(first))
+        return found;
+    const double step = std::sqrt(first) / 8.0;
+    double lowRoot = step / 2.0;
+    double low = lowRoot * lowRoot;
+    double lowValue = PinnedSpanDeterminant(pieces, low);
+    const int steps = 8 * 4 * (modes + 2);
+    for (int i = 1; i <= steps && static_cast<int>(found.size()) < modes; ++i) {
+        const double highRoot = lowRoot + step;
+        const double high = highRoot * highRoot;
+        const double highValue = PinnedSpanDeterminant(pieces, high);
+        if (!std::isfinite(highValue))
+            break;
+        if ((lowValue < 0.0) != (highValue < 0.0)) {
+            double a = low, b = high, fa = lowValue;
+            for (int k = 0; k < 60 && b - a > 1e-12 * b; ++k) {
+                const double mid = (a + b) / 2.0;
+                const double fm = PinnedSpanDeterminant(pieces, mid);
+                if ((fm < 0.0) == (fa < 0.0)) {
+                    a = mid;
+                    fa = fm;
+                } else {
+                    b = mid;
+                }
+            }
+            found.push_back((a + b) / 2.0);
+        }
+        lowRoot = highRoot;
+        low = high;
+        lowValue = highValue;
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<BhaSpanSpeeds> BhaSpanCriticalSpeeds(const BhaModel& model, const std::vector<double>& contactFeet,
+                                                 double lengthFactor, const std::vector<BhaSpanSpeeds>* known) {
+    // The pieces of the string from the bit up, in metres.
+    std::vector<BeamPiece> pieces;
+    double bottom = 0.0;
+    for (size_t i = 0; i < model.segments.size(); ++i) {
+        const BhaSegment& s = model.segments[i];
+        const double top = bottom + s.length * lengthFactor / Units::kFeetPerMetre;
+        // A blade adds little stiffness of its own: it takes its body's section.
+        const BhaSegment& section = s.kind == kBhaBladeSegment && i > 0 ? model.segments[i - 1] : s;
+        if (top > bottom)
+            pieces.push_back(PieceOf(section, bottom, top));
+        bottom = std::max(bottom, top);
+    }
+    std::vector<BhaSpanSpeeds> spans;
+    if (pieces.empty())
+        return spans;
+    for (size_t c = 1; c < contactFeet.size(); ++c) {
+        BhaSpanSpeeds span;
+        span.bottomFeet = contactFeet[c - 1];
+        span.topFeet = contactFeet[c];
+        if (known) {
+            const auto same = std::find_if(known->begin(), known->end(), [&](const BhaSpanSpeeds& k) {
+                return k.bottomFeet == span.bottomFeet && k.topFeet == span.topFeet;
+            });
+            if (same != known->end()) {
+                spans.push_back(*same);
+                continue;
+            }
+        }
+        const double a = span.bottomFeet / Units::kFeetPerMetre;
+        const double b = span.topFeet / Units::kFeetPerMetre;
+        std::vector<BeamPiece> within;
+        for (const BeamPiece& p : pieces)
+            if (p.to > a && p.from < b)
+                within.push_back({std::max(p.from, a) - a, std::min(p.to, b) - a, p.stiffness, p.mass});
+        // Past the top of the string the last section carries on.
+        if (pieces.back().to < b) {
+            BeamPiece rest = pieces.back();
+            rest.from = std::max(rest.to, a) - a;
+            rest.to = b - a;
+            within.push_back(rest);
+        }
+        const bool sound = b > a && std::all_of(within.begin(), within.end(), [](const BeamPiece& p) {
+            return p.stiffness > 0.0 && p.mass > 0.0 && std::isfinite(p.stiffness) && std::isfinite(p.mass);
+        });
+        if (sound)
+            for (double omega : PinnedSpanFrequencies(within, b - a, kBhaCriticalModes))
+                span.rpm.push_back(omega * 60.0 / (2.0 * kPi));
+        spans.push_back(std::move(span));
+    }
+    return spans;
+}
+
+namespace {
+
+// Rates are worked per 100 ft; a metric project shows them per 30 m.
+double RatePerProjectLength(int lengthUnit) { return lengthUnit == 3 ? 30.0 * Units::kFeetPerMetre / 100.0 : 1.0; }
+
+} // namespace
+
+double BhaTiltRate(double tiltDegrees, double lowestStabiliserFeet, int lengthUnit) {
+    return tiltDegrees * 20.0 * 3.048 / lowestStabiliserFeet * RatePerProjectLength(lengthUnit);
+}
+
+double BhaMotorYield(double bendDegrees, double supportAboveBendFeet, int lengthUnit) {
+    if (!(bendDegrees > 0.0) || !(supportAboveBendFeet > 0.0))
+        return 0.0;
+    return 200.0 * bendDegrees / supportAboveBendFeet * RatePerProjectLength(lengthUnit);
+}
+
+BhaSlideRates BhaSlidingRates(double motorYield, double tendency, double walkAngle) {
+    const double slide = motorYield + tendency;
+    return {std::cos(walkAngle) * slide, walkAngle == 0.0 ? 0.0 : std::sin(walkAngle) * slide};
+}
+
+BhaSlideRates BhaSlideAtToolFace(const BhaSlideRates& atHighSide, double toolFaceDegrees) {
+    const double a = toolFaceDegrees * kDegToRad;
+    return {std::cos(a) * atHighSide.build - std::sin(a) * atHighSide.walk,
+            std::sin(a) * atHighSide.build + std::cos(a) * atHighSide.walk};
 }

@@ -22,11 +22,6 @@ double BhaWeightOnBitToLbf(double weightOnBit, int unitCode);
 const std::string& BhaRowText(const BhaRows& rows, int row, int slot);
 // Walk angle (radians) of a bit of formation index v: (v - 1 when v > 1, else v) x pi/2.
 double BhaBitWalkAngle(double formationIndex);
-// Critical rotary speeds (rpm) of a steel tube of the given OD and ID over
-// `spanFeet`, taken in metres whatever the project's unit, as the lateral
-// modes of a span pinned at both ends: (k pi)^2 / L^2 sqrt(E I / (rho A)),
-// k = 1..20 while the speed is at most 500 rpm.
-std::vector<double> BhaCriticalSpeeds(double odFeet, double idFeet, double spanFeet);
 
 // What one pass of the tangent-point search learns from the deflection
 // solver run with the top support at the trial span.
@@ -52,12 +47,17 @@ std::optional<double> SearchBhaTangentPoint(double topStabiliserFeet, double tol
 
 enum BhaSegmentKind : int { kBhaBitSegment = 1, kBhaBodySegment = 2, kBhaBladeSegment = 3 };
 
+// What a piece of the BHA is made of: its modulus and density enter its
+// critical rotary speeds.
+enum class BhaMaterial : int { kSteel = 0, kAluminium = 1 };
+
 // One piece of the BHA from the bit up.
 struct BhaSegment {
     int kind = 0;        // BhaSegmentKind; 0 for no segment
     double length = 0.0; // project length unit
     double od = 0.0;     // inches
     double id = 0.0;     // inches
+    BhaMaterial material = BhaMaterial::kSteel;
 };
 
 // Most segments a model holds.
@@ -128,3 +128,68 @@ BhaSupports BhaSupportsInHole(const BhaModel& model, double holeInches, double l
 // (`holeFeet`).
 void AddBhaModelMessages(std::vector<std::string>& messages, double mudWeight, double holeSize,
                          const BhaSupports& supports, double holeFeet);
+
+// ---- Critical rotary speeds ---------------------------------------------------
+
+// Most lateral modes worked per span, and the fastest speed the results list.
+inline constexpr int kBhaCriticalModes = 20;
+inline constexpr double kBhaCriticalRpmLimit = 500.0;
+
+// One span of the BHA between two contact points and the rotary speeds (rpm)
+// of its lateral modes 1, 2, ... kBhaCriticalModes.
+struct BhaSpanSpeeds {
+    double bottomFeet = 0.0; // from the bit
+    double topFeet = 0.0;
+    std::vector<double> rpm;
+};
+
+// The lateral critical rotary speeds of every span between consecutive
+// contact points `contactFeet` (ascending, ft from the bit: the bit, each
+// stabiliser blade's top, the tangent point): the natural frequencies of the
+// span as a beam simply supported (pinned) at its ends, 60 / (2 pi) rpm per
+// rad/s. A span of one section has the closed form
+//   w_n = (n pi / L)^2 sqrt(E I / m),  m = rho A
+// (Timoshenko, Vibration Problems in Engineering; the lateral model of
+// Jansen's and Dareing's BHA vibration work); a span of several sections is
+// solved exactly for its steps by transfer matrices. m is the tube's own
+// mass: no mud inside or around it, no axial load. Every piece takes the
+// section and material of its segment, a blade its body's; above the last
+// segment the last section carries on. Lengths and sections are worked in
+// metres whatever the project's unit (`lengthFactor` ft per unit). A span
+// with a piece of no section has no speeds.
+// `known`, when given, holds spans worked before on the same model: a span
+// with the same ends is taken from it.
+std::vector<BhaSpanSpeeds> BhaSpanCriticalSpeeds(const BhaModel& model, const std::vector<double>& contactFeet,
+                                                 double lengthFactor,
+                                                 const std::vector<BhaSpanSpeeds>* known = nullptr);
+
+// ---- Sliding with a bent motor -------------------------------------------------
+
+// The build and walk rates of a bent motor sliding at tool face 0 (high side)
+// on an assembly whose own tendency is `tendency` (the rotary build rate,
+// signed: positive builds), with the bit's walk angle `walkAngle` (radians):
+// the motor's three-point yield and the assembly's tendency add,
+//   slide = yield + tendency; build = cos(walk) slide; walk = sin(walk) slide
+// (0 without a walk angle). The yield is the curvature of the arc through the
+// bit, the bend and the next support above the bend, 200 x bend (deg) /
+// (bit-to-support length) deg per 100 length units: a bend builds at tool
+// face 0 whatever side the rotating assembly leans to.
+// The assembly's own build tendency from the bit's tilt (degrees) over the
+// distance of the lowest stabiliser (ft): 60.96 x tilt / distance deg/100 ft.
+// And a bent motor's three-point yield: 200 x bend (deg) / the distance (ft)
+// of the support above the bend, 0 without a bend or that support. Both in
+// the project's rate unit: per 100 ft, or per 30 m (x 30 / 30.48) in metres,
+// so that a job gives the same rate in every unit system.
+double BhaTiltRate(double tiltDegrees, double lowestStabiliserFeet, int lengthUnit);
+double BhaMotorYield(double bendDegrees, double supportAboveBendFeet, int lengthUnit);
+
+struct BhaSlideRates {
+    double build = 0.0;
+    double walk = 0.0;
+};
+BhaSlideRates BhaSlidingRates(double motorYield, double tendency, double walkAngle);
+// The sliding rates worked at tool face 0 turned to the tool face (degrees)
+// the motor is set at: the pair (build, walk) as a direction on the hole's
+// cross-section, turned by the tool face, so that without a walk angle the
+// build is cos(tf) x the rate and the walk sin(tf) x the rate.
+BhaSlideRates BhaSlideAtToolFace(const BhaSlideRates& atHighSide, double toolFaceDegrees);

@@ -21,6 +21,9 @@ namespace {
 // Most cases of an inclination range: as many as a survey listing holds.
 constexpr double kMaxSagCases = kMaxSurveyRows;
 
+// Cells a row of the SAG results holds, the line number included.
+constexpr size_t kSagResultCells = 50;
+
 struct SagCase {
     double inclination = 0.0; // radians
     double dogleg = 0.0;
@@ -31,6 +34,61 @@ struct SagCase {
 // "%.4f" of a build or walk value; a value too small to show is written
 // without its sign.
 std::string SagRateText(double value) { return FormatFixed(std::fabs(value) < 0.0001 ? std::fabs(value) : value, 4); }
+
+// The critical speeds after every case's rates: for each span that has a
+// mode at or below 500 rpm in some case, "Span %d (unit)" (its length, spans
+// numbered from the bit) and "Span %d Crit RPM n=%d" for as many modes as the
+// case with most below that speed; every case fills every column, so a speed
+// above 500 rpm shows where a longer span of another case brings its mode
+// below. At most the 50 cells a results row holds: the highest modes of the
+// span with most go first.
+void AppendCriticalSpeeds(std::vector<std::vector<std::string>>& table,
+                          const std::vector<std::vector<BhaSpanSpeeds>>& caseSpans, double lengthFactor,
+                          int lengthUnit) {
+    const size_t base = table.empty() ? 0 : table.back().size();
+    for (auto& r : table)
+        r.resize(base);
+    std::vector<size_t> modes;
+    for (const auto& spans : caseSpans) {
+        modes.resize(std::max(modes.size(), spans.size()), 0);
+        for (size_t s = 0; s < spans.size(); ++s) {
+            size_t below = 0;
+            while (below < spans[s].rpm.size() && spans[s].rpm[below] <= kBhaCriticalRpmLimit)
+                ++below;
+            modes[s] = std::max(modes[s], below);
+        }
+    }
+    auto cells = [&]() {
+        size_t n = base;
+        for (size_t m : modes)
+            n += m == 0 ? 0 : m + 1;
+        return n;
+    };
+    while (cells() > kSagResultCells) {
+        auto most = std::max_element(modes.begin(), modes.end());
+        --*most;
+    }
+    const std::string unit = lengthUnit == 3 ? " (m)" : lengthUnit == 2 ? " (Usft)" : " (ft)";
+    for (size_t s = 0; s < modes.size(); ++s) {
+        if (modes[s] == 0)
+            continue;
+        const std::string name = "Span " + FormatInt(static_cast<long long>(s + 1));
+        table[0].push_back(name + unit);
+        for (size_t k = 1; k <= modes[s]; ++k)
+            table[0].push_back(name + " Crit RPM n=" + FormatInt(static_cast<long long>(k)));
+        for (size_t ci = 0; ci < caseSpans.size() && ci + 1 < table.size(); ++ci) {
+            std::vector<std::string>& row = table[ci + 1];
+            const std::vector<BhaSpanSpeeds>& spans = caseSpans[ci];
+            if (s >= spans.size()) {
+                row.resize(row.size() + modes[s] + 1);
+                continue;
+            }
+            row.push_back(FormatFixed((spans[s].topFeet - spans[s].bottomFeet) / lengthFactor, 2));
+            for (size_t k = 0; k < modes[s]; ++k)
+                row.push_back(k < spans[s].rpm.size() ? FormatFixed(spans[s].rpm[k], 2) : "");
+        }
+    }
+}
 
 } // namespace
 
@@ -163,6 +221,7 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
     double radius = 0.0;
     bool sensorAboveTangent = false;
     std::vector<std::vector<std::string>> table(1, headings);
+    std::vector<std::vector<BhaSpanSpeeds>> caseSpans;
     auto fail = [&]() {
         progress(0, 0);
         notify(BhaNotice::kError, "Error: No solution");
@@ -240,39 +299,42 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         row.push_back(FormatFixed(sideForce / forceDivisor, 2));
 
         const double lowestStabiliser = b[static_cast<size_t>(4 * supportCount + 2)];
-        const double t = bitTilt * 20.0 / lowestStabiliser * (metres ? 1.0 : 3.048);
+        // Per 100 ft, or per 30 m in metres: the distances are in feet in
+        // every unit system (in metres the tilt rate read a third of the
+        // field figure and the yield was per 100 ft under a per-30 m heading).
+        const double t = BhaTiltRate(bitTilt, lowestStabiliser, in.lengthUnit);
         const double rotary = t + model.rssDogleg;
-        double slide = t;
         const double secondLowest = b[static_cast<size_t>(4 * (supportCount - 1) + 2)];
-        if (model.bendAngle > 0.0 && secondLowest != 0.0)
-            slide = t + model.bendAngle / secondLowest * 200.0;
+        const double motorYield = BhaMotorYield(model.bendAngle, secondLowest, in.lengthUnit);
         const double sign = sideForce < 0.0 ? -1.0 : 1.0;
         const double a = model.walkAngle;
         row.push_back(SagRateText(std::cos(a) * rotary * sign));
         row.push_back(SagRateText(a == 0.0 ? 0.0 : std::sin(a) * rotary));
         if (slideColumns) {
-            row.push_back(SagRateText(bendInEffect ? std::cos(a) * slide * sign : 0.0));
-            row.push_back(SagRateText(bendInEffect && a != 0.0 ? std::sin(a) * slide : 0.0));
+            // Sliding, the motor's yield adds to the assembly's own tendency
+            // (t signed by the bit side force) and turns with the motor's
+            // tool face: at tool face 0 a bent motor builds.
+            BhaSlideRates slide;
+            if (bendInEffect)
+                slide = BhaSlideAtToolFace(BhaSlidingRates(motorYield, t * sign, a), c.toolFace * kRadToDeg);
+            row.push_back(SagRateText(slide.build));
+            row.push_back(SagRateText(slide.walk));
         }
 
-        // Critical rotary speeds of the beam over the span.
-        const std::vector<double> speeds = BhaCriticalSpeeds(supports.beamOd, supports.beamId, span);
-        for (size_t k = 0; k < speeds.size(); ++k) {
-            const size_t cell = row.size();
-            row.push_back(FormatFixed(speeds[k], 2));
-            if (table[0].size() <= cell)
-                table[0].resize(cell + 1);
-            table[0][cell] = "Crit RPM n=" + FormatInt(static_cast<long long>(k + 1));
-        }
+        // Critical rotary speeds of each span between contact points: the
+        // bit, every blade from the bottom up, the tangent point.
+        std::vector<double> contacts{0.0};
+        for (int k = supportCount - 1; k >= 1; --k)
+            contacts.push_back(supports.position[static_cast<size_t>(k)]);
+        contacts.push_back(supports.position[0]);
+        // The spans between blades are the same in every case.
+        caseSpans.push_back(
+            BhaSpanCriticalSpeeds(model, contacts, lf, caseSpans.empty() ? nullptr : &caseSpans.back()));
         table.push_back(std::move(row));
         progress(ci + 1, caseCount);
     }
     progress(0, 0);
-
-    // Every row as wide as the last case's.
-    const size_t width = table.back().size();
-    for (auto& r : table)
-        r.resize(width);
+    AppendCriticalSpeeds(table, caseSpans, lf, in.lengthUnit);
 
     std::vector<std::string> graph;
     graph.reserve(101);

@@ -84,23 +84,24 @@ bool CSurveys::RunSagSensitivity(const SensitivityInputs& in, const BhaRows& row
     const double S = b[815] < 0.0 ? -1.0 : 1.0;
     const double pSecondLowest = b[static_cast<size_t>(4 * (n - 1) + 2)];
     const double pLowest = b[static_cast<size_t>(4 * n + 2)];
-    const double Y = in.bendAngle > 0.0 && pSecondLowest > 0.0 ? 200.0 * in.bendAngle / pSecondLowest : 0.0;
-    const double B = 20.0 * T / pLowest * (in.lengthUnit == 3 ? 1.0 : 3.048);
+    const double Y = BhaMotorYield(in.bendAngle, pSecondLowest, in.lengthUnit);
+    const double B = BhaTiltRate(T, pLowest, in.lengthUnit);
     const double Mr = B + (bendModelled ? 0.0 : in.unmodelledBendAngle);
     // Sliding, the motor's bend turns the hole towards its tool face at the
     // three-point rate Y whatever side the rotating assembly leans to; the
     // assembly's own tendency (the rotary rate, signed by the bit side
     // force) adds to it. The tool face is the caller's: this is the rate at
     // tool face 0, where a bent motor builds. (Taking Y with the side force's
-    // sign made a 1.5 deg motor drop 7.4 deg/100 ft at tool face 0.)
-    const double Ms = Y + B * S;
+    // sign made a 1.5 deg motor drop 7.4 deg/100 ft at tool face 0.) The SAG
+    // run works its sliding columns by the same routine.
+    const BhaSlideRates slide = BhaSlidingRates(Y, B * S, model.walkAngle);
     const double g = std::max(0.0, 1.0 - overGauge / bitOd);
     const bool noBend = in.bendAngle == 0.0 || model.bitToBend == 0.0;
     SensitivityResults out;
     out.rotaryBuild = g * Mr * std::cos(model.walkAngle) * S;
-    out.slidingBuild = noBend ? 0.0 : g * Ms * std::cos(model.walkAngle);
+    out.slidingBuild = noBend ? 0.0 : g * slide.build;
     out.rotaryWalk = model.walkAngle == 0.0 ? 0.0 : g * Mr * std::sin(model.walkAngle) * S;
-    out.slidingWalk = (model.walkAngle == 0.0 || noBend) ? 0.0 : g * Ms * std::sin(model.walkAngle);
+    out.slidingWalk = noBend ? 0.0 : g * slide.walk;
     if (!std::isfinite(out.rotaryBuild) || !std::isfinite(out.slidingBuild) || !std::isfinite(out.rotaryWalk) ||
         !std::isfinite(out.slidingWalk))
         return error("Error: No solution");

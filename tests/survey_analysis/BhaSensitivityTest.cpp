@@ -187,11 +187,7 @@ TEST_F(BhaSensitivityTest, ToolFaceSplitsTheSlidingRateAndTheInputsReachTheEngin
 // bend 40.5 ft below the top of the string stabiliser's blade: see the
 // engine's test), plus the assembly's rotary rate; the sliding walk its sine.
 TEST_F(BhaSensitivityTest, TheSlidingRateOfABentMotorFollowsTheToolFacesCosine) {
-    FillPackedBha(doc);
-    ComponentRecord& motor = doc.m_drillStringPage.m_componentRecords[2];
-    motor[7] = "6";
-    motor[21] = "1.5";
-    motor[22] = "4";
+    FillPackedBhaWithBentMotor(doc);
     BhaSensitivityAnalysis analysis(doc);
     const double toolFaces[] = {0.0, 60.0, 135.0, 180.0};
     for (int k = 0; k < 4; ++k)
@@ -268,9 +264,11 @@ TEST_F(BhaSensitivityTest, ExportAllLinesWritesABlockPerRowEachRuledOff) {
         SetRow(analysis.ParamGrid(), r, {"Inclination", "10", "20", "10", "0", "", "2", "1", "12.25", "12", "20"});
     analysis.Calculate();
     const std::string rule = std::string(84, '-') + "\r\n";
+    // At tool face 0 the sliding walk is the engine's (the bit's walk), as the
+    // BHA analysis shows it.
     const std::string block = "Inc (deg)\tBUR ROT (deg/100ft)\tBUR SLIDE (deg/100ft)\tToolface\tWR ROT "
                               "(deg/100ft)\tWR SLIDE (deg/100ft)\t\r\n"
-                              "10.00\t1.00\t2.00\t0.00\t0.50\t0.00\t\r\n20.00\t1.00\t2.00\t0.00\t0.50\t0.00\t\r\n";
+                              "10.00\t1.00\t2.00\t0.00\t0.50\t0.25\t\r\n20.00\t1.00\t2.00\t0.00\t0.50\t0.25\t\r\n";
     ui.ExpectSaveFileName(folder.File("all.txt"));
     analysis.Export(true, false);
     EXPECT_EQ(ReadWholeFile(folder.File("all.txt")),

@@ -28,7 +28,12 @@ TEST(CriticalRpmChart, AxesFollowTheSamplesOrTheCriticalSpeeds) {
     } cases[] = {
         {"nothing", {}, {}, 110.0, 110.0},
         {"speeds only", {}, {85.5, 240.0}, 264.0, 110.0},
-        {"samples", {RpmSample(120, 50, 60, -12), RpmSample(150, 2, 3, 8)}, {85.5, 240.0}, 165.0, 22.0},
+        // Span by span: the second span's first speed follows the first's second.
+        {"speeds of two spans", {}, {54.52, 218.07, 104.5}, 1.1 * 218.07, 110.0},
+        // The largest reading of any kind, the axial 60, sets the top.
+        {"samples", {RpmSample(120, 50, 60, -12), RpmSample(150, 2, 3, 8)}, {85.5, 240.0}, 165.0, 70.0},
+        {"lateral peak", {RpmSample(55, 35, 2, 6), RpmSample(80, 10, 3, 12)}, {54.52}, 88.0, 45.0},
+        {"torsional largest", {RpmSample(55, 3, 2, -16)}, {}, 60.5, 26.0},
         {"no speed in any sample", {RpmSample(-1, -1, -1, -1)}, {}, 110.0, 11.0},
     };
     for (const Case& c : cases) {

@@ -109,6 +109,22 @@ TEST(SagResultsView, CriticalSpeedsComeFromTheLastRowsShownColumns) {
     EXPECT_EQ(ReadCriticalRpms(grid), (std::vector<double>{-999.25, 0.0}));
 }
 
+// Each span's length stands before its speeds; the chart takes the speeds
+// alone, span by span, and an empty cell is no speed.
+TEST(SagResultsView, CriticalSpeedsSkipTheSpanLengths) {
+    SagResultTables t;
+    t.results = {{"", "Inclination", "Span 2 (m)", "Span 2 Crit RPM n=1", "Span 2 Crit RPM n=2", "Span 3 (m)",
+                  "Span 3 Crit RPM n=1", "Span 3 Crit RPM n=2"},
+                 {"1", "30.0000", "20.30", "54.52", "218.07", "14.43", "104.50", ""}};
+    for (auto& row : t.results)
+        row.resize(kSagResultsCells);
+    t.columnCount = 8;
+    t.graph.assign(101, {"0", "0", "0"});
+    GridModel grid;
+    FillSagResultsGrid(t, grid);
+    EXPECT_EQ(ReadCriticalRpms(grid), (std::vector<double>{54.52, 218.07, 104.50}));
+}
+
 TEST(SagResultsView, CopyFromTheHeadingRowCopiesNothing) {
     TestUserInterface ui;
     GridModel grid;

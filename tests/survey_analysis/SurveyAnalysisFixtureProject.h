@@ -46,6 +46,16 @@ inline void FillPackedBha(ProjectDocument& doc) {
     doc.m_drillStringPage.m_strMudWeight = "10";
 }
 
+// The packed assembly with a 1.5 deg bent motor, the bend 4 ft above the
+// bit, in place of its near-bit stabiliser (the blade kept).
+inline void FillPackedBhaWithBentMotor(ProjectDocument& doc) {
+    FillPackedBha(doc);
+    ComponentRecord& motor = doc.m_drillStringPage.m_componentRecords[2];
+    motor[7] = "6";
+    motor[21] = "1.5";
+    motor[22] = "4";
+}
+
 // Bit, motor, non-magnetic collar holding the sensor, steel collar; an
 // actual-surveys listing of `stations` stations from 1,000 ft, 100 ft apart,
 // at 60 degrees and more, azimuth 90; 50 uT and 65 degrees for reference.

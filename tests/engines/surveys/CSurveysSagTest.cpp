@@ -95,7 +95,8 @@ TEST(CSurveysSag, HeadingsFollowTheUnits) {
         EXPECT_EQ(head[3], c.force);
         EXPECT_EQ(head[4], c.build);
         EXPECT_EQ(head[5], c.walk);
-        EXPECT_EQ(head[6], "Crit RPM n=1");
+        EXPECT_EQ(head[6], c.lengthUnit == 3 ? "Span 2 (m)" : c.lengthUnit == 2 ? "Span 2 (Usft)" : "Span 2 (ft)");
+        EXPECT_EQ(head[7], "Span 2 Crit RPM n=1");
         EXPECT_EQ(run.out.table[1][1], "30.0000");
     }
 }
@@ -289,28 +290,106 @@ TEST(CSurveysSag, EmptyListingHasNoSurveys) {
     EXPECT_EQ(run.notices.back().second, "No surveys, check tie on line is not blank\n");
 }
 
-// The lateral modes of a span pinned at both ends, (k pi / L)^2 sqrt(E I /
-// (rho A)) with E / rho = 7e10 / 2700, the span in metres whatever unit it
-// came in: over 60 ft the field rule 4.76e6 sqrt(OD^2 + ID^2) / L^2 (inches)
-// gives 67.14 and 77.86 rpm for the first mode, 0.8 % above these.
-TEST(CSurveysSag, CriticalSpeedsInMetresWhateverTheUnit) {
-    struct Case {
-        double od, spanFeet;
-        std::vector<std::string> speeds;
-    } cases[] = {{6.75, 60.0, {"66.63", "266.51"}}, // with the span 60 x 0.3048 = 18.288 m: 66.626, 266.505
-                 {8.0, 60.0, {"77.26", "309.05"}},
-                 {8.0, 18.288 / 0.3048, {"77.26", "309.05"}}, // 18.288 m is 60 ft exactly
-                 {8.0, 30.0, {"309.05"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.spanFeet);
-        std::vector<std::string> speeds;
-        for (double rpm : BhaCriticalSpeeds(c.od / 12.0, 2.8125 / 12.0, c.spanFeet))
-            speeds.push_back(FormatFixed(rpm, 2));
-        EXPECT_EQ(speeds, c.speeds);
+namespace {
+
+BhaSegment Piece(int kind, double length, double od, double id, BhaMaterial material = BhaMaterial::kSteel) {
+    return {kind, length, od, id, material};
+}
+
+// A two-stabiliser assembly in metres: bit 0.30 m; near-bit stabiliser of
+// 6 3/4 x 2.813 in with its blade's top at 1.20 m; collars of that size to
+// the string stabiliser, its blade's top at 21.50 m; then 6 1/2 x 2 13/16 in.
+BhaModel TwoStabiliserModel(double unit) {
+    BhaModel model;
+    model.segments = {Piece(kBhaBitSegment, 0.30 / unit, 8.5, 2.0),
+                      Piece(kBhaBodySegment, 0.50 / unit, 6.75, 2.813),
+                      Piece(kBhaBladeSegment, 0.40 / unit, 8.5, 2.813),
+                      Piece(kBhaBodySegment, 19.70 / unit, 6.75, 2.813),
+                      Piece(kBhaBodySegment, 0.20 / unit, 6.75, 2.813),
+                      Piece(kBhaBladeSegment, 0.40 / unit, 8.5, 2.813),
+                      Piece(kBhaBodySegment, 1.00 / unit, 6.5, 2.8125),
+                      Piece(kBhaBodySegment, 30.0 / unit, 6.5, 2.8125)};
+    model.topBlade = 5;
+    return model;
+}
+
+std::vector<double> Feet(std::vector<double> metres) {
+    for (double& m : metres)
+        m /= 0.3048;
+    return metres;
+}
+
+} // namespace
+
+// Each span between contact points is a beam pinned at both ends, of its own
+// section, in steel (E = 30e6 psi = 206.84 GPa, rho = 490 lb/ft3 = 7,849.05
+// kg/m3): N_n = (n pi / L)^2 sqrt(E I / (rho A)) x 60 / (2 pi) rpm, where
+// I / A = (D^2 + d^2) / 16. By hand, 6 3/4 x 2.813 in (0.17145 x 0.07145 m):
+// I / A = 0.0021563 m2, sqrt(E / rho x I / A) = sqrt(26.352e6 x 0.0021563)
+// = 238.37 m2/s; over 21.50 - 1.20 = 20.30 m, (pi / 20.30)^2 = 0.023950:
+// 5.7090 rad/s = 54.52 rpm, then 4 and 9 times that. 6 1/2 x 2 13/16 in over
+// 35.93 - 21.50 = 14.43 m: 104.50 and 417.99 rpm. The field rule 4.76e6
+// sqrt(OD^2 + ID^2) / L^2 (inches) gives 54.50. The bit's 1.20 m span turns
+// above 500 rpm (some 15,600). Lengths in feet give the same speeds.
+TEST(CSurveysSag, CriticalSpeedsOfEverySpanBetweenContactPoints) {
+    for (double unit : {1.0, 0.3048}) {
+        SCOPED_TRACE(unit);
+        const double lengthFactor = unit / 0.3048; // ft per length unit
+        const std::vector<BhaSpanSpeeds> spans =
+            BhaSpanCriticalSpeeds(TwoStabiliserModel(unit), Feet({0.0, 1.20, 21.50, 35.93}), lengthFactor);
+        ASSERT_EQ(spans.size(), 3u);
+        EXPECT_NEAR(spans[1].bottomFeet * 0.3048, 1.20, 1e-12);
+        EXPECT_NEAR(spans[1].topFeet * 0.3048, 21.50, 1e-12);
+        ASSERT_FALSE(spans[0].rpm.empty());
+        EXPECT_GT(spans[0].rpm[0], 15000.0);
+        ASSERT_GE(spans[1].rpm.size(), 3u);
+        EXPECT_NEAR(spans[1].rpm[0], 54.52, 0.005);
+        EXPECT_NEAR(spans[1].rpm[0], 54.5, 0.01 * 54.5);
+        EXPECT_NEAR(spans[1].rpm[1], 218.07, 0.005);
+        EXPECT_NEAR(spans[1].rpm[2], 490.66, 0.005);
+        ASSERT_GE(spans[2].rpm.size(), 2u);
+        EXPECT_NEAR(spans[2].rpm[0], 104.50, 0.005);
+        EXPECT_NEAR(spans[2].rpm[1], 417.99, 0.005);
+        EXPECT_EQ(spans[1].rpm.size(), static_cast<size_t>(kBhaCriticalModes));
     }
-    const std::vector<double> speeds = BhaCriticalSpeeds(6.75 / 12.0, 2.8125 / 12.0, 60.0);
-    ASSERT_FALSE(speeds.empty());
-    EXPECT_NEAR(speeds[0], 4.76e6 * std::sqrt(6.75 * 6.75 + 2.8125 * 2.8125) / (720.0 * 720.0), 0.01 * speeds[0]);
+}
+
+// A span of two sections is solved for its step, not averaged: 10 m of 8 x
+// 2.8125 in below 10 m of 6 1/2 x 2.8125 in. A finite-element model of the
+// span (80 cubic beam elements, consistent mass, inverse iteration) gives
+// 56.935 and 242.525 rpm; a single sine shape (Rayleigh) would give 61.28,
+// 8 % high. Aluminium drill pipe (10e6 psi, 2,780 kg/m3) of 5 x 4.276 in over
+// 10 m: (pi / 10)^2 sqrt(68.948e9 / 2780 x (0.127^2 + 0.10861^2) / 16) x
+// 60 / (2 pi) = 196.09 rpm, steel 202.13. A span past the top of the string
+// carries the last section on; a tube with no wall has no speeds.
+TEST(CSurveysSag, CriticalSpeedsOfASpanOfSeveralSectionsOrMaterials) {
+    const double m = 1.0 / 0.3048; // ft per metre
+    struct Case {
+        const char* what;
+        std::vector<BhaSegment> segments;
+        double spanMetres;
+        std::vector<double> rpm;
+    } cases[] = {
+        {"stepped", {Piece(kBhaBodySegment, 10.0, 8.0, 2.8125), Piece(kBhaBodySegment, 10.0, 6.5, 2.8125)}, 20.0,
+         {56.935, 242.525}},
+        {"aluminium", {Piece(kBhaBodySegment, 10.0, 5.0, 4.276, BhaMaterial::kAluminium)}, 10.0, {196.09}},
+        {"steel", {Piece(kBhaBodySegment, 10.0, 5.0, 4.276)}, 10.0, {202.13}},
+        {"carried on", {Piece(kBhaBodySegment, 3.0, 5.0, 4.276)}, 10.0, {202.13}},
+        {"no wall", {Piece(kBhaBodySegment, 10.0, 5.0, 5.0)}, 10.0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BhaModel model;
+        model.segments = c.segments;
+        const std::vector<BhaSpanSpeeds> spans = BhaSpanCriticalSpeeds(model, {0.0, c.spanMetres * m}, m);
+        ASSERT_EQ(spans.size(), 1u);
+        ASSERT_GE(spans[0].rpm.size(), c.rpm.size());
+        if (c.rpm.empty()) {
+            EXPECT_TRUE(spans[0].rpm.empty());
+        }
+        for (size_t k = 0; k < c.rpm.size(); ++k)
+            EXPECT_NEAR(spans[0].rpm[k], c.rpm[k], 0.005) << k;
+    }
 }
 
 // The search steps 2 ft at a time from 2 ft above the top stabiliser (6.5,
@@ -377,14 +456,26 @@ TEST(CSurveysSag, TangentPointWhereTheTopCurvatureVanishes) {
         const char* sag;
         std::vector<std::string> speeds;
     } cases[] = {
-        // The speeds are the pinned span's modes above, spans in ft at 0.3048
-        // m: 36.5 ft gives 180.04, 41.5 ft 139.27, 51.5 ft 90.43 and 361.74.
-        {"slick 6.75 in, horizontal", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 90.0, 36.5, "-0.2240", {"180.04"}},
-        {"slick 6.75 in, 30 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 30.0, 41.5, "-0.1875", {"139.27"}},
+        // After the rates, each span that turns at or below 500 rpm: its
+        // length (ft) and its speeds, pinned at both ends in steel,
+        // (n pi / L)^2 sqrt(E / rho x (D^2 + d^2) / 16). The bit's span to
+        // the near-bit blade's top (4.5 ft) turns far faster. 6.75 x 2.8125
+        // in: sqrt(26.352e6 m2/s2 x 0.0021561 m2) = 238.36 m2/s; from the
+        // blade to the tangent point 32 ft (9.7536 m): (pi / 9.7536)^2 x
+        // 238.36 = 24.728 rad/s = 236.15 rpm; 37 ft 176.64; 47 ft 109.47 and
+        // 4 x 109.47 = 437.88. Packed 8 x 2.8125 in (276.43 m2/s): 36 ft
+        // between the blades 216.38, the 41 ft to the tangent point 166.82.
+        // 4.75 x 2.25 in (171.33 m2/s) over 25 ft: 278.10.
+        {"slick 6.75 in, horizontal", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 90.0, 36.5, "-0.2240",
+         {"32.00", "236.15"}},
+        {"slick 6.75 in, 30 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 30.0, 41.5, "-0.1875",
+         {"37.00", "176.64"}},
         {"slick 6.75 in, 10 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 10.0, 51.5, "-0.1344",
-         {"90.43", "361.74"}},
-        {"packed 8 in, horizontal", PackedBha(), 12.25, 50.0, 90.0, 81.5, "-0.3983", {"41.88", "167.50", "376.88"}},
-        {"slick 4.75 in in 6 in hole", SlickBha("6", "4.75", "2.25"), 6.0, 15.0, 90.0, 29.5, "-0.1890", {"198.10"}},
+         {"47.00", "109.47", "437.88"}},
+        {"packed 8 in, horizontal", PackedBha(), 12.25, 50.0, 90.0, 81.5, "-0.3983",
+         {"36.00", "216.38", "41.00", "166.82"}},
+        {"slick 4.75 in in 6 in hole", SlickBha("6", "4.75", "2.25"), 6.0, 15.0, 90.0, 29.5, "-0.1890",
+         {"25.00", "278.10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -637,4 +728,52 @@ TEST(CSurveysSag, SingleRunOnTheRawListingCorrectsTheNewestStationAtItsInclinati
     EXPECT_EQ(empty.result, 0);
     ASSERT_FALSE(empty.notices.empty());
     EXPECT_EQ(empty.notices.back().second, "No surveys, check tie on line is not blank\n");
+}
+
+// The same job typed in field units and in metres gives the same rates: a
+// rate per 30 m is the rate per 100 ft x 30 / 30.48, and the critical speeds
+// and span lengths are the same lengths. The two-stabiliser assembly with a
+// 1.5 deg motor for the near-bit stabiliser (bend 4 ft, 1.2192 m, above the
+// bit), at 30 deg, tool face 0. In metres the rotary rate read a third of the
+// field figure (the tilt worked over feet and shown per 30 m as if over
+// metres).
+TEST(CSurveysSag, RatesAndSpeedsAreTheSameInFieldAndMetricUnits) {
+    std::vector<std::vector<double>> numbers;
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        BhaRows rows = GaugeBha(2, 8.5, 8.5, metric);
+        rows[1][7] = "6";
+        rows[1][21] = "1.5";
+        rows[1][22] = metric ? "1.2192" : "4";
+        SagInputs in = SingleCase();
+        in.holeSize = metric ? 8.5 * 25.4 : 8.5;
+        in.sensorOffset = metric ? 50.0 * 0.3048 : 50.0;
+        in.motorBendOption = 1;
+        if (metric) {
+            in.lengthUnit = 3;
+            in.diameterUnit = 2;
+            in.mudWeightUnit = 5;
+            in.mudWeight = 10.0 / 8.3454 * 1000.0;
+        }
+        SagRun run;
+        RunSag(run, in, rows);
+        ASSERT_EQ(run.result, 1) << (run.notices.empty() ? "" : run.notices[0].second);
+        const auto& head = run.out.table[0];
+        const auto& row = run.out.table[1];
+        EXPECT_EQ(head[6], metric ? "BUR Slide (deg/30)" : "BUR Slide (deg/100)");
+        const double rate = metric ? 100.0 / (30.0 / 0.3048) : 1.0; // back to per 100 ft
+        const double length = metric ? 1.0 / 0.3048 : 1.0;           // back to feet
+        std::vector<double> n{CAtof(row[2]), CAtof(row[3]), CAtof(row[4]) * rate,
+                              CAtof(row[6]) * rate, CAtof(row[8]) * length, CAtof(row[9])};
+        EXPECT_EQ(head[8], metric ? "Span 2 (m)" : "Span 2 (ft)");
+        EXPECT_EQ(head[9], "Span 2 Crit RPM n=1");
+        numbers.push_back(n);
+    }
+    ASSERT_EQ(numbers.size(), 2u);
+    const char* names[] = {"sag", "bit side force", "BUR", "BUR Slide", "span", "critical speed"};
+    for (size_t k = 0; k < numbers[0].size(); ++k)
+        EXPECT_NEAR(numbers[1][k], numbers[0][k], 0.002 * std::fabs(numbers[0][k]) + 0.0002) << names[k];
+    // Field: sliding, the yield 200 x 1.5 / 40.5 = 7.407 over the rotary rate.
+    EXPECT_NEAR(numbers[0][3] - numbers[0][2], 200.0 * 1.5 / 40.5, 0.0002);
+    EXPECT_GT(numbers[0][3], 7.0);
 }

@@ -5,6 +5,7 @@
 
 #include "survey_analysis/gui/CSensitivity_Analysis.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "charts/ResultsChartBuilder.h"
 #include "charts/gui/CChartResults2.h"
 #include "charts/gui/ResultsChartViewer.h"
@@ -94,4 +95,35 @@ TEST(CSensitivity_AnalysisTest, ARowIsTypedCalculatedExportedAndKeptByTheCloseBo
     EXPECT_FALSE(again.isVisible());
     EXPECT_NE(doc.m_strAnalysisText.find("|12.5|"), std::string::npos);
     SetResultsChartViewer({});
+}
+
+// The packed assembly with a 1.5 deg motor in place of its near-bit
+// stabiliser (bend 4 ft above the bit), swept over the inclination at tool
+// face 0 in the window: sliding, the motor's three-point yield, 200 x 1.5 /
+// 40.5 = 7.407 deg/100 ft (40.5 ft from the bit to the top of the string
+// stabiliser's blade), adds to the rotary rate, and the motor builds.
+TEST(CSensitivity_AnalysisTest, ABentMotorAtToolFaceZeroBuildsSliding) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    FillPackedBhaWithBentMotor(doc);
+    CSensitivity_Analysis window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridWidget* grid = window.ParamGrid();
+    PickItem(grid, 1, 1, 0); // "Inclination"
+    const char* row[][2] = {{"2", "30"}, {"3", "30"}, {"4", "1"},       {"5", "0"},
+                            {"7", "0"},  {"8", "1.5"}, {"9", "12.25"}, {"10", "12.125"}, {"11", "20"}};
+    for (const auto& cell : row)
+        TypeCell(grid, 1, std::stoi(cell[0]), cell[1]);
+    QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
+    const GridModel& results = *window.ResultsGrid()->Model();
+    ASSERT_EQ(results.Rows(), 3);
+    EXPECT_EQ(results.TextMatrix(0, 2), "BUR SLIDE (deg/100ft)");
+    EXPECT_EQ(results.TextMatrix(1, 0), "30.00");
+    const double rotary = CAtof(results.TextMatrix(1, 1));
+    const double slide = CAtof(results.TextMatrix(1, 2));
+    EXPECT_NEAR(slide - rotary, 200.0 * 1.5 / 40.5, 0.011);
+    EXPECT_GT(slide, 7.0) << "tool face 0 builds";
+    EXPECT_EQ(results.TextMatrix(1, 5), "0.00") << "no walk at tool face 0 without a walking bit";
+    SaveScreenshot(window, "bha_sensitivity_motor.png");
 }

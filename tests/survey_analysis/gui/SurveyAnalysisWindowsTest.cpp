@@ -9,6 +9,7 @@
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/SagResultsView.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/CCriticalRPMChart.h"
 #include "survey_analysis/gui/CRTVibData.h"
@@ -29,9 +30,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -184,9 +187,12 @@ TEST_F(SagWindowsTest, VibrationDataIsTypedAppliedAndAskedForOnTheCloseBox) {
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }
 
+// The vibration axis reaches the largest reading of every kind: the lateral
+// peak of 35 at 55 rpm, where the torsional readings reach 12 (the axis
+// ended at 22 and left the peak off the chart).
 TEST_F(SagWindowsTest, CriticalRpmChartMarksTheLastCasesSpeeds) {
     doc.m_vibrationSamples.resize(2);
-    doc.m_vibrationSamples[0] = {8000, 60, 2, 1, 5, 0, 0, 10};
+    doc.m_vibrationSamples[0] = {8000, 55, 35, 1, 5, 0, 0, 10};
     doc.m_vibrationSamples[1] = {8100, 140, 4, 3, 12, 0, 0, 12};
     int expectedLines = 0;
     bool charted = false;
@@ -200,14 +206,17 @@ TEST_F(SagWindowsTest, CriticalRpmChartMarksTheLastCasesSpeeds) {
         const ChartSettings settings = chart->Chart()->Settings();
         EXPECT_EQ(static_cast<int>(settings.annotations.size()), 2 * expectedLines);
         EXPECT_NEAR(settings.xAxis.max, 154.0, 1e-9);
-        EXPECT_NEAR(settings.yAxis.max, 22.0, 1e-9);
+        EXPECT_NEAR(settings.yAxis.max, 45.0, 1e-9);
+        EXPECT_NEAR(settings.series.at(0).y.at(0), 35.0, 1e-9);
+        EXPECT_LE(settings.series.at(0).y.at(0), settings.yAxis.max);
         SaveScreenshot(*chart, "sag_critical_rpm.png");
         return static_cast<int>(QDialog::Accepted);
     };
     RunAndDrive([&](CSagResultsTable& window) {
         const GridModel& grid = window.GridData();
         for (int c = 1; c < grid.Cols(); ++c)
-            if (!grid.ColHidden(c) && grid.TextMatrix(0, c).rfind("Crit RPM", 0) == 0)
+            if (!grid.ColHidden(c) && grid.TextMatrix(0, c).find("Crit RPM") != std::string::npos &&
+                !grid.TextMatrix(grid.Rows() - 1, c).empty())
                 ++expectedLines;
         EXPECT_GT(expectedLines, 0);
         window.CriticalRpmAction()->trigger();
@@ -314,6 +323,127 @@ TEST_F(SagWindowsTest, UnderGaugeBitShowsTheBeamsSagInFieldAndMetricUnits) {
             // point plotted a hundredth of the span short of it.
             EXPECT_NEAR(shape.series.at(0).y.at(99), metric ? -19.05 : -0.75, metric ? 0.03 : 0.001);
             SaveScreenshot(window, metric ? "sag_under_gauge_bit_metric.png" : "sag_under_gauge_bit_field.png");
+            window.ExitAction()->trigger();
+        });
+    }
+}
+
+namespace {
+
+// The column of the shown heading `heading`, or -1.
+int ColumnHeaded(const GridModel& grid, const std::string& heading) {
+    for (int c = 1; c < grid.Cols(); ++c)
+        if (!grid.ColHidden(c) && grid.TextMatrix(0, c) == heading)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+// A two-stabiliser assembly typed in field, SI and Canadian units: bit of
+// 8 1/2 in, near-bit stabiliser with its blade's top 1.20 m up, collars of
+// 6 3/4 x 2.813 in to the string stabiliser, its blade's top at 21.50 m, then
+// 6 1/2 x 2 13/16 in collars. Each span between contact points has its own
+// critical speeds: by hand the stabilised span, 20.30 m of 6 3/4 x 2.813 in
+// pinned at both ends in steel, turns at (pi / 20.30)^2 x sqrt(E I / (rho A))
+// = 5.709 rad/s = 54.52 rpm (the field rule 4.76e6 sqrt(OD^2 + ID^2) / L^2
+// gives 54.50), its second mode at 4 x 54.52 = 218.07. The span from the
+// string stabiliser to the tangent point is listed with its length. Every
+// unit system shows the same speeds.
+TEST_F(SagWindowsTest, CriticalSpeedsAreListedForEachSpanInEveryUnitSystem) {
+    struct System {
+        const char* name;
+        int length, weight, diameter;
+        const char* unit;
+    } systems[] = {{"field", 1, 1, 1, "(ft)"}, {"SI", 3, 2, 1, "(m)"}, {"Canadian", 3, 3, 2, "(m)"}};
+    std::vector<std::string> topSpanFeet;
+    for (const System& s : systems) {
+        SCOPED_TRACE(s.name);
+        const double l = s.length == 3 ? 1.0 : 1.0 / 0.3048; // metres typed in the length unit
+        const double d = s.diameter == 2 ? 25.4 : 1.0;
+        auto len = [&](double metres) { return FormatShortest(metres * l); };
+        auto dia = [&](double inches) { return FormatShortest(inches * d); };
+        FillBhaRows(doc, {{"Bit", "0", dia(8.5), dia(2.0), len(0.30)},
+                          {"NB Stab", "8", dia(6.75), dia(2.813), len(1.50)},
+                          {"DC", "9", dia(6.75), dia(2.813), len(19.10)},
+                          {"String Stab", "8", dia(6.75), dia(2.813), len(1.50)},
+                          {"DC", "9", dia(6.5), dia(2.8125), len(120.0)}});
+        for (size_t row : {2u, 4u}) {
+            ComponentRecord& stabiliser = doc.m_drillStringPage.m_componentRecords[row];
+            stabiliser[13] = dia(8.5);
+            stabiliser[14] = dia(0.40 / 0.0254);
+            stabiliser[15] = row == 2 ? len(0.50) : len(0.20);
+        }
+        doc.m_nLengthUnit = s.length;
+        doc.m_nWeightUnit = s.weight;
+        doc.m_nDiameterUnit = s.diameter;
+        doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 4, dia(8.5));
+        doc.m_surveysPage.m_nSagCalcTypeSelection = kSagSingle;
+        doc.m_surveysPage.m_strSagInc = "30";
+        doc.m_surveysPage.m_strSurveyOffset = len(15.0);
+        RunAndDrive([&](CSagResultsTable& window) {
+            const GridModel& grid = window.GridData();
+            ASSERT_EQ(grid.Rows(), 2);
+            const int span2 = ColumnHeaded(grid, std::string("Span 2 ") + s.unit);
+            ASSERT_GT(span2, 0);
+            EXPECT_EQ(grid.TextMatrix(1, span2), s.length == 3 ? "20.30" : "66.60");
+            EXPECT_EQ(grid.TextMatrix(0, span2 + 1), "Span 2 Crit RPM n=1");
+            EXPECT_EQ(grid.TextMatrix(1, span2 + 1), "54.52");
+            EXPECT_EQ(grid.TextMatrix(0, span2 + 2), "Span 2 Crit RPM n=2");
+            EXPECT_EQ(grid.TextMatrix(1, span2 + 2), "218.07");
+            // The bit's span of 1.20 m turns far above 500 rpm: not listed.
+            EXPECT_EQ(ColumnHeaded(grid, std::string("Span 1 ") + s.unit), -1);
+            const int span3 = ColumnHeaded(grid, std::string("Span 3 ") + s.unit);
+            ASSERT_GT(span3, 0);
+            const double top = CAtof(grid.TextMatrix(1, span3)) * (s.length == 3 ? 1.0 : 0.3048);
+            EXPECT_GT(top, 5.0);
+            topSpanFeet.push_back(FormatFixed(top / 0.3048, 1));
+            // The chart marks every speed of the last case.
+            EXPECT_EQ(ReadCriticalRpms(grid).front(), 54.52);
+            if (s.diameter == 2)
+                SaveScreenshot(window, "sag_critical_speeds_canadian.png");
+            else
+                SaveScreenshot(window, s.length == 3 ? "sag_critical_speeds_si.png" : "sag_critical_speeds_field.png");
+            window.ExitAction()->trigger();
+        });
+    }
+    ASSERT_EQ(topSpanFeet.size(), 3u);
+    EXPECT_EQ(topSpanFeet[1], topSpanFeet[0]);
+    EXPECT_EQ(topSpanFeet[2], topSpanFeet[0]);
+}
+
+// The packed assembly with a 1.5 deg motor in place of its near-bit
+// stabiliser (the bend 4 ft above the bit), at 30 deg and tool face 0, the
+// motor's bend in the analysis. Sliding, the motor's three-point yield adds
+// to the assembly's own rate: the bend lies 1 + 6 + 30 + 3.5 = 40.5 ft below
+// the top of the string stabiliser's blade, 200 x 1.5 / 40.5 = 7.407
+// deg/100 ft, so "BUR Slide" is "BUR" + 7.41, a build, where it showed -7.45.
+// At tool face 180 the motor drops by as much.
+TEST_F(SagWindowsTest, ABentMotorAtToolFaceZeroBuildsSliding) {
+    FillPackedBhaWithBentMotor(doc);
+    doc.m_nMotorBendInBha = 1;
+    doc.m_surveysPage.m_nSagCalcTypeSelection = kSagSingle;
+    doc.m_surveysPage.m_strSagInc = "30";
+    const double yield = 200.0 * 1.5 / 40.5;
+    for (const char* toolFace : {"0", "180"}) {
+        SCOPED_TRACE(toolFace);
+        doc.m_surveysPage.m_strSagToolFace = toolFace;
+        RunAndDrive([&](CSagResultsTable& window) {
+            const GridModel& grid = window.GridData();
+            const int rotary = ColumnHeaded(grid, "BUR (deg/100)");
+            const int slide = ColumnHeaded(grid, "BUR Slide (deg/100)");
+            ASSERT_GT(rotary, 0);
+            ASSERT_GT(slide, 0);
+            const double bur = CAtof(grid.TextMatrix(1, rotary));
+            const double burSlide = CAtof(grid.TextMatrix(1, slide));
+            EXPECT_LT(std::fabs(bur), 3.0) << "a packed assembly's own rate is small";
+            if (std::string(toolFace) == "0") {
+                EXPECT_NEAR(burSlide, bur + yield, 0.0002);
+                EXPECT_GT(burSlide, 7.0);
+                SaveScreenshot(window, "sag_motor_slide.png");
+            } else {
+                EXPECT_LT(burSlide, -4.0);
+            }
             window.ExitAction()->trigger();
         });
     }
