@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -315,7 +317,53 @@ int SaveLocksMakeTurn(int folder, const std::string& name, const std::string& tu
     return fd;
 }
 
+// Whether the open file `fd` is held write-locked by another open file: a
+// lock only someone who opened it for writing can hold.
+bool SaveLocksWriteLocked(int fd) {
+    struct flock probe {};
+    probe.l_type = F_RDLCK; // meets write locks alone
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_WRLCK;
+}
+
 } // namespace
+
+bool KeepsNoSaveSigns(int fd) {
+    std::string value;
+    return !SaveLocksAttribute(fd, kSaveSignAttribute, value) && (errno == ENOTSUP || errno == EOPNOTSUPP);
+}
+
+std::vector<SaveCopyFound> SaveCopiesBeside(int folder, const std::string& name, int fd) {
+    std::vector<SaveCopyFound> found;
+    struct stat file {};
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (entries == nullptr) {
+        if (listed >= 0)
+            close(listed);
+        return found;
+    }
+    const std::string prefix = name + kSaveCopyInfix;
+    if (fstat(fd, &file) == 0) {
+        while (const dirent* entry = readdir(entries)) {
+            const size_t length = std::strlen(entry->d_name);
+            if (length != prefix.size() + 6 || std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+                continue;
+            const int copy = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat info {};
+            if (copy >= 0 && fstat(copy, &info) == 0 && S_ISREG(info.st_mode) &&
+                SaveLocksOwnerMayWrite(info, folder, fd, file))
+                found.push_back({entry->d_name, info.st_uid, SaveLocksWriteLocked(copy)});
+            else if (copy < 0 && errno == EACCES && fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISREG(info.st_mode) && SaveLocksOwnerMayWrite(info, folder, fd, file))
+                found.push_back({entry->d_name, info.st_uid, false}); // not to be judged by one who may not read it
+            if (copy >= 0)
+                close(copy);
+        }
+    }
+    closedir(entries);
+    return found;
+}
 
 SaveWait::SaveWait() : start(SaveClock::now()), lastChange(start) {}
 
@@ -377,9 +425,11 @@ bool LockForSave(int fd) {
 bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
     if (SaveLocksLiveSign(fd, saver))
         return true;
-    // A file system without signs: the turn file, held locked by a save.
-    std::string none;
-    if (!SaveLocksAttribute(fd, kSaveSignAttribute, none) && (errno == ENOTSUP || errno == EOPNOTSUPP)) {
+    // The turn file, held locked by a save: where the file system keeps no
+    // signs, and where the file has no room for one (a long attribute of
+    // another program's), a save takes its turn there, and a read looks
+    // there too.
+    {
         const int turn =
             openat(folder, SaveLocksTurnName(name).c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (turn >= 0) {
@@ -398,6 +448,16 @@ bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
             }
         }
     }
+    // Where the file keeps no sign, the copy a save writing into it keeps
+    // beside it, write-locked while that save writes: no reader can hold
+    // such a lock, and someone who moved the turn file away has not moved
+    // the copy (a save whose copy is moved stops).
+    if (KeepsNoSaveSigns(fd))
+        for (const SaveCopyFound& copy : SaveCopiesBeside(folder, name, fd))
+            if (copy.writing) {
+                saver = copy.maker;
+                return true;
+            }
     if (!IsWriterLocked(fd))
         return false;
     struct stat file {};
@@ -538,7 +598,25 @@ bool SaveTurn::TakeTurnFile(int folder, const std::string& name, int file) {
                 m_folder = folder;
                 m_turn = turn;
                 m_fd = fd;
-                return true;
+                // A save whose turn file was moved away may still be
+                // writing: its copy beside the file, write-locked, tells.
+                // The turn is held only once that save is done.
+                for (;;) {
+                    bool writing = false;
+                    for (const SaveCopyFound& copy : SaveCopiesBeside(folder, name, file))
+                        if (copy.writing) {
+                            writing = true;
+                            m_holder = copy.maker;
+                        }
+                    if (!writing)
+                        return true;
+                    if (wait.Over()) {
+                        Release();
+                        errno = EWOULDBLOCK;
+                        return false;
+                    }
+                    SaveLocksPause();
+                }
             }
             close(fd);
             continue;

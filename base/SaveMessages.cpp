@@ -84,6 +84,29 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
                " was not saved. Nothing was written; ask the folder's owner to let you make files there, or use "
                "Save As to save a copy elsewhere.";
     }
+    if (LastFileReplace().leftName) {
+        const FileReplaceReport& report = LastFileReplace();
+        const std::string standing =
+            report.replacedGone ? "nothing stands under that name now"
+                                : report.replacedKind + " " +
+                                      (report.replacedOwner == geteuid() ? std::string("of yours")
+                                                                         : "of " + UserNameText(report.replacedOwner) + "'s") +
+                                      " stands under that name now";
+        return path + " was replaced while this save wrote into it: " + standing +
+               ", put there by another program before the save ended. What was written is not under that name, "
+               "and " + name + " was not saved. Open it again to see what it holds, or use Save As to save your "
+               "version elsewhere.";
+    }
+    if (LastFileReplace().turnLost) {
+        const std::string start = "Another save wrote into " + name +
+                                  " while this one did (someone who may rename entries in its folder moved away "
+                                  "the file that keeps saves of it apart): " + name + " was not saved. ";
+        if (LastFileReplace().keptCopy.empty())
+            return start + "Nothing was written; save again.";
+        return start + "This save stopped and wrote nothing more, so " + name +
+               " may hold a mixture of both; what it held before this save is kept in " + LastFileReplace().keptCopy +
+               ". Open it again to see what it holds.";
+    }
     if (LastFileReplace().lockHeld)
         return "Another program holds " + name + " locked, and kept it locked through 5 seconds of waiting: " +
                name + " was not saved. Nothing was written; save again when that program has let it go.";
