@@ -205,7 +205,10 @@ std::string SaveLocksTakeOverName(const std::string& value) {
 // attribute named after that value exclusively, and only then removes the
 // sign (still `value`: no one else removes a sign of that value). A
 // take-over attribute left by a taker that is gone is taken over in turn.
-void SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& value, const std::string& mine,
+// False where the file has no room for the take-over attribute (a value
+// under the sign's name that fills the room the file system gives a
+// file's attributes): no one can take that sign over.
+bool SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& value, const std::string& mine,
                        int depth) {
     const std::string takeOver = SaveLocksTakeOverName(value);
     if (fsetxattr(fd, takeOver.c_str(), mine.data(), mine.size(), XATTR_CREATE) == 0) {
@@ -213,13 +216,16 @@ void SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& 
         if (SaveLocksAttribute(fd, attribute.c_str(), now) && now == value)
             fremovexattr(fd, attribute.c_str());
         fremovexattr(fd, takeOver.c_str());
-        return;
+        return true;
     }
+    if (errno == ENOSPC || errno == EDQUOT || errno == E2BIG)
+        return false;
     std::string taker;
     uid_t whose = 0;
     if (errno == EEXIST && depth < 8 && SaveLocksAttribute(fd, takeOver.c_str(), taker) &&
         SaveLocksSignGone(taker, whose))
-        SaveLocksTakeOver(fd, takeOver, taker, mine, depth + 1);
+        return SaveLocksTakeOver(fd, takeOver, taker, mine, depth + 1);
+    return true;
 }
 
 // Removes the take-over attributes of takers that are gone (a taker killed
@@ -521,7 +527,10 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
             continue; // let go meanwhile
         }
         if (SaveLocksSignGone(value, m_holder)) {
-            SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0);
+            // No room to take it over: saves take turns on the turn file,
+            // as where the file has no room for a sign (opens look there).
+            if (!SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0))
+                return TakeTurnFile(folder, name, file);
             if (wait.Over()) {
                 errno = EWOULDBLOCK;
                 return false;

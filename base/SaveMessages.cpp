@@ -135,9 +135,19 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     // copy is named only where it is the one that save made; one removed,
     // or a file put in its place, is not.
     struct stat info {};
-    const SaveCopyMark mark = fstat(file, &info) == 0 && S_ISREG(info.st_mode)
-                                  ? ReadSaveCopyMark(file, reached.fd, reached.name)
-                                  : SaveCopyMark{};
+    SaveCopyMark mark = fstat(file, &info) == 0 && S_ISREG(info.st_mode)
+                            ? ReadSaveCopyMark(file, reached.fd, reached.name)
+                            : SaveCopyMark{};
+    // Where the file system keeps no marks, a copy beside the file that no
+    // save holds tells the same: a save that wrote into the file did not
+    // finish (a save that finishes removes its copy).
+    if (!mark.marked && KeepsNoSaveSigns(file))
+        for (const SaveCopyFound& copy : SaveCopiesBeside(reached.fd, reached.name, file))
+            if (!copy.writing) {
+                mark.marked = true;
+                mark.copy = copy.name;
+                mark.maker = copy.maker;
+            }
     uid_t saver = 0;
     const bool writing = mark.marked && IsSaveWriting(file, reached.fd, reached.name, saver);
     close(file);
@@ -145,6 +155,11 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
         return {};
     const std::string start =
         "Warning: a save of " + reached.name + " did not finish, and " + what + " may be incomplete. ";
+    if (mark.copy.empty() && !mark.besideAnotherName.empty())
+        return start + "That save wrote through another name of this file, which has more than one: the copy of "
+                       "what the file held before it, " + mark.besideAnotherName + " (" +
+               (mark.maker == geteuid() ? std::string("yours") : UserNameText(mark.maker) + "'s") +
+               "), was made beside that name, not beside this one.";
     if (mark.copy.empty())
         return start + "The copy of what the file held before that save is no longer beside it.";
     const std::string kept =

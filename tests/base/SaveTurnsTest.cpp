@@ -363,6 +363,40 @@ PausingChild::Body MemberSavesHalfWay(uid_t member, const std::string& path, con
     };
 }
 
+// The team's folder on a mounted disk (root's, `group`'s, 0775: on a disk
+// without access lists its mode says who may rename entries there) holding
+// the owner's project "job.peng" (0664: the team may write it, the reader
+// read it) with `bytes`; empty where it cannot be made so.
+std::string ProjectOnDisk(const std::string& disk, gid_t group, const std::string& bytes) {
+    const std::string folder = disk + "/team";
+    const std::string path = folder + "/job.peng";
+    ::mkdir(folder.c_str(), 0700);
+    WriteWholeFile(path, bytes);
+    const bool made = ::chown(folder.c_str(), 0, group) == 0 && ::chmod(folder.c_str(), 0775) == 0 &&
+                      ::chown(path.c_str(), kColleague, kTurnsTeam) == 0 && ::chmod(path.c_str(), 0664) == 0;
+    return made ? path : std::string();
+}
+
+// The owner opens the project, waiting a second at most for a save: what
+// she loaded (`which` names it), or what she was told.
+std::string OwnersOpen(const std::string& path, const std::function<std::string(const std::string&)>& which) {
+    int code = -1;
+    const std::string seen = ReportFromChildProcess(
+        [&]() -> std::string {
+            if (!TurnsBecome(kColleague))
+                ::_exit(kCannotArrange);
+            SetSaveWaitForTesting(std::chrono::milliseconds(1000));
+            std::string bytes;
+            if (ReadRegularFile(path, bytes, 1u << 22) == FileReadStatus::Read)
+                return "loaded " + which(bytes);
+            return "not loaded: " + FileReadFailureMessage("the project", "no message");
+        },
+        code);
+    if (code == kCannotArrange)
+        ::_exit(kCannotArrange);
+    return seen;
+}
+
 } // namespace
 
 // Two members save the project at the same moment, each writing into it
@@ -1064,6 +1098,50 @@ TEST(SaveTurns, TheMarkNamesOnlyACopyASaveOfThatFileMade) {
     }
 }
 
+// A project with two names (a hard link in another folder): a member's
+// save through the first name, killed part way, made its copy beside that
+// name. An open of either name warns that the save did not finish; the
+// open of the first name names the copy, the open of the other says the
+// copy was made beside another name of the file, never that it is gone.
+TEST(SaveTurns, AnOpenOfAnotherNameOfTheProjectSaysWhereItsCopyWasMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    ScratchFolder scratch;
+    const std::string path = TeamProject(scratch, Version('o', 40));
+    ASSERT_FALSE(path.empty());
+    const std::string desk = scratch.File("desk");
+    ASSERT_EQ(::mkdir(desk.c_str(), 0755), 0);
+    const std::string other = desk + "/job-link.peng";
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+        int piece = 0;
+        SaveInPieces(path, Version('m', 24), held, [&] {
+            if (++piece == 8)
+                ::_exit(0); // killed half way
+        });
+        return 10;
+    }));
+    if (killed == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as the team's members here";
+    std::string copy;
+    for (const std::string& entry : FolderNames(scratch.File("team")))
+        if (entry.rfind("job.peng.before-save-", 0) == 0)
+            copy = entry;
+    ASSERT_FALSE(copy.empty()) << "the killed save left its copy";
+    if (UnfinishedSaveNote(path, "the project").empty())
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    const std::string start = "Warning: a save of ";
+    const std::string middle = " did not finish, and the project may be incomplete. ";
+    EXPECT_EQ(UnfinishedSaveNote(path, "the project"),
+              start + "job.peng" + middle + "What the file held before that save is kept in " + scratch.File("team") +
+                  "/" + copy + " (" + TurnsUserName(kSaver) + "'s copy).");
+    EXPECT_EQ(UnfinishedSaveNote(other, "the project"),
+              start + "job-link.peng" + middle +
+                  "That save wrote through another name of this file, which has more than one: the copy of what the "
+                  "file held before it, " + copy + " (" + TurnsUserName(kSaver) +
+                  "'s), was made beside that name, not beside this one.");
+}
+
 // A file system that keeps no user attributes (a ramfs here; a tmpfs
 // without them, some network shares) has no sign to put on the project:
 // there saves take turns on the turn file beside it, ".job.peng.save-turn",
@@ -1180,14 +1258,11 @@ TEST(SaveTurns, WithoutUserAttributesASaveWhoseTurnIsMovedAwayWritesNothingMore)
     const std::string seen = OnScratchDisk(
         TestFileSystem::WithoutAccessLists,
         [&](const std::string& disk) -> std::string {
-            const std::string folder = disk + "/team";
-            const std::string path = folder + "/job.peng";
-            ::mkdir(folder.c_str(), 0700);
-            WriteWholeFile(path, original);
-            if (::chown(folder.c_str(), 0, kTurnsEveryone) != 0 || ::chmod(folder.c_str(), 0775) != 0 ||
-                ::chown(path.c_str(), kColleague, kTurnsTeam) != 0 || ::chmod(path.c_str(), 0664) != 0)
+            const std::string path = ProjectOnDisk(disk, kTurnsEveryone, original);
+            if (path.empty())
                 return "cannot arrange";
-            const auto which = [&](const std::string& bytes) {
+            const std::string folder = disk + "/team";
+            const auto which = [&](const std::string& bytes) -> std::string {
                 return bytes == original ? "the project as it was" : bytes == first ? "the first member's version"
                                                                  : bytes == second  ? "the second member's version"
                                                                                     : "a mixture";
@@ -1211,19 +1286,7 @@ TEST(SaveTurns, WithoutUserAttributesASaveWhoseTurnIsMovedAwayWritesNothingMore)
             if (moved == kCannotArrange)
                 ::_exit(kCannotArrange);
             report += std::string("turn file moved: ") + (moved == 0 ? "yes" : "no");
-            // The owner opens the project, waiting a second at most.
-            int opened = -1;
-            report += "\nthe owner's open: " + ReportFromChildProcess(
-                                                   [&]() -> std::string {
-                                                       if (!TurnsBecome(kColleague))
-                                                           ::_exit(kCannotArrange);
-                                                       SetSaveWaitForTesting(std::chrono::milliseconds(1000));
-                                                       std::string bytes;
-                                                       if (ReadRegularFile(path, bytes, 1u << 22) == FileReadStatus::Read)
-                                                           return std::string("loaded ") + which(bytes);
-                                                       return "not loaded: " + FileReadFailureMessage("the project", "no message");
-                                                   },
-                                                   opened);
+            report += "\nthe owner's open: " + OwnersOpen(path, which);
             // The second member saves meanwhile.
             int done[2];
             if (::pipe(done) != 0)
@@ -1240,7 +1303,7 @@ TEST(SaveTurns, WithoutUserAttributesASaveWhoseTurnIsMovedAwayWritesNothingMore)
             const std::string firstSays = member.GoOnAndReport();
             const int secondCode = ExitCode(other);
             ::close(done[0]);
-            if (member.code == kCannotArrange || secondCode == kCannotArrange || opened == kCannotArrange)
+            if (member.code == kCannotArrange || secondCode == kCannotArrange)
                 ::_exit(kCannotArrange);
             const size_t kept = firstSays.find(" is kept in ");
             report += "\nthe first member: " + firstSays.substr(0, kept == std::string::npos ? kept : kept + 12) +
@@ -1262,6 +1325,141 @@ TEST(SaveTurns, WithoutUserAttributesASaveWhoseTurnIsMovedAwayWritesNothingMore)
                         "both; what it held before this save is kept in \n"
                         "the second member: saved\n"
                         "the project holds the second member's version");
+}
+
+// On a file system without user attributes no mark on the project can
+// tell that a save did not finish: the copy a member's save keeps beside
+// it does, once no save holds it. A member's save killed part way through
+// writing leaves the project half written: the owner's next open is warned
+// of it and told where the old contents are; the owner's save that makes
+// the project whole again takes the copy away, and the open after it
+// warns of nothing.
+TEST(SaveTurns, WithoutUserAttributesAKilledSaveIsWarnedOfAtTheNextOpen) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string original = Version('o', 40);
+    const std::string members = Version('m', 24);
+    const std::string owners = Version('w', 8);
+    int code = -1;
+    const std::string seen = OnScratchDisk(
+        TestFileSystem::WithoutAccessLists,
+        [&](const std::string& disk) -> std::string {
+            const std::string path = ProjectOnDisk(disk, kTurnsTeam, original);
+            if (path.empty())
+                return "cannot arrange";
+            const std::string folder = disk + "/team";
+            const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+                int piece = 0;
+                SaveInPieces(path, members, held, [&] {
+                    if (++piece == 8)
+                        ::_exit(0); // killed half way
+                });
+                return 10;
+            }));
+            if (killed == kCannotArrange)
+                ::_exit(kCannotArrange);
+            int opened = -1;
+            std::string report = ReportFromChildProcess(
+                [&]() -> std::string {
+                    ScriptedUserInterface ui([](const std::string&) {});
+                    HeldFile held;
+                    if (!MemberOpensProject(kColleague, path, held))
+                        return "not opened";
+                    const std::string before = "the open warns: " + UnfinishedSaveNote(path, "the project");
+                    const bool saved = ReplaceFileContents(path, owners, &held);
+                    return before + "\nthe owner's save: " + (saved ? "saved" : "not saved") +
+                           "\nthe next open warns: " + UnfinishedSaveNote(path, "the project");
+                },
+                opened);
+            if (opened == kCannotArrange)
+                ::_exit(kCannotArrange);
+            // The copy's name ends in six letters or digits of its own.
+            const size_t copy = report.find(".before-save-");
+            if (copy != std::string::npos)
+                report.replace(copy + 13, 6, "XXXXXX");
+            std::string left;
+            for (const std::string& entry : FolderNames(folder))
+                left += " " + entry;
+            return WithPathShown(report, disk) + "\nleft in the folder:" + left +
+                   (ReadWholeFile(path) == owners ? ", the owner's version" : ", not the owner's version");
+        },
+        code);
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "no ramfs can be mounted here, or the test cannot act as the team's members";
+    EXPECT_EQ(seen, "the open warns: Warning: a save of job.peng did not finish, and the project may be incomplete. "
+                    "What the file held before that save is kept in <path>/team/job.peng.before-save-XXXXXX (" +
+                        TurnsUserName(kSaver) +
+                        "'s copy).\n"
+                        "the owner's save: saved\n"
+                        "the next open warns: \n"
+                        "left in the folder: job.peng, the owner's version");
+}
+
+// On ext4 a file's attributes share a small room (a block): where a
+// writer of the project filled it with a long attribute of her own, no
+// sign fits, and saves take turns on the turn file; an open must look
+// there too, and load nothing half written. Where the long value stands
+// under the sign's own name (no sign of a save's, so stale), no one can
+// take it over for want of room: saves take turns on the turn file then,
+// and none is stopped.
+TEST(SaveTurns, WhereTheFileHasNoRoomForASignOpensAndSavesFindTheTurnFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string original = Version('o', 40);
+    const std::string members = Version('m', 24);
+    struct Case {
+        const char* what;
+        const char* attribute; // the long attribute's name
+    };
+    const Case cases[] = {
+        {"a writer's long attribute", "user.notes"},
+        {"a long value under the sign's own name", "user.zaveza.saving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int code = -1;
+        const std::string seen = OnScratchDisk(
+            TestFileSystem::SmallExt4,
+            [&](const std::string& disk) -> std::string {
+                const std::string path = ProjectOnDisk(disk, kTurnsTeam, original);
+                if (path.empty())
+                    return "cannot arrange";
+                // The longest value the file's room takes, and then no sign.
+                bool full = false;
+                for (size_t size = 4000; size >= 256 && !full; size -= 8) {
+                    const std::string value(size, 'n');
+                    full = ::setxattr(path.c_str(), c.attribute, value.data(), value.size(), 0) == 0;
+                }
+                const std::string probe(200, 'p');
+                if (!full || ::setxattr(path.c_str(), "user.zaveza.probe", probe.data(), probe.size(), 0) == 0)
+                    return "the room for attributes could not be filled";
+                ReaderHoldsLock reader(path, ReadersLock::Both);
+                if (!reader.Holds())
+                    ::_exit(kCannotArrange);
+                const auto which = [&](const std::string& bytes) -> std::string {
+                    return bytes == original  ? "the project as it was"
+                           : bytes == members ? "the member's version"
+                                              : "a mixture";
+                };
+                PausingChild member(MemberSavesHalfWay(kSaver, path, members));
+                const bool halfWay = member.Ready();
+                std::string report = "the owner's open: " + OwnersOpen(path, which);
+                const std::string said = member.GoOnAndReport();
+                if (member.code == kCannotArrange)
+                    ::_exit(kCannotArrange);
+                if (!halfWay)
+                    report = "the member's save did not get half way";
+                return WithPathShown(report + "\nthe member's save: " + said + "\nthe project holds " +
+                                         which(ReadWholeFile(path)),
+                                     path);
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "no ext4 can be made and mounted here, or the test cannot act as the team's members";
+        EXPECT_EQ(seen, "the owner's open: not loaded: <path> is being saved now by " + TurnsUserName(kSaver) +
+                            ": the project was not read. Open it again when that save is done.\n"
+                            "the member's save: saved\nthe project holds the member's version");
+    }
 }
 
 namespace {
