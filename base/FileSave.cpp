@@ -193,9 +193,11 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
         failed(false);
     }
     // Another save renamed its file over the old one while this one waited.
+    // A first save or Save As replaces whatever stands under the name, as
+    // the user chose; a save of the file it opened goes round again.
     struct stat oldNow {};
     struct stat named {};
-    if (written && shape.oldFile >= 0 &&
+    if (written && shape.oldFile >= 0 && !shape.turnOptional &&
         (fstat(shape.oldFile, &oldNow) != 0 || fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
          named.st_dev != oldNow.st_dev || named.st_ino != oldNow.st_ino)) {
         unlinkat(folder, partial.c_str(), 0);
