@@ -64,7 +64,30 @@ struct NewFileShape {
     bool exactly = false;             // its owner, group, mode and list, or its mode alone
     acl_t acl = nullptr;              // its access-control list; nullptr where the file system keeps none
     int oldFile = -1;                 // the file replaced, open: held locked while it is renamed over
+    // The file replaced is not the saver's to write (a new file the user
+    // chose to put in place of another's): where the saver may not hold its
+    // turn, the rename goes on without it.
+    bool turnOptional = false;
 };
+
+// Opens the file `name` in `folder` that a save is about to rename a new
+// file over, for its turn: the file `old` describes, never through a link,
+// for writing where the saver may; -1 where it cannot be opened or is no
+// longer that file.
+int FileSaveOpenToReplace(int folder, const std::string& name, const struct stat& old) {
+    int fd = -1;
+    for (const int how : {O_RDWR, O_WRONLY, O_RDONLY}) {
+        fd = openat(folder, name.c_str(), how | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != EACCES)
+            break;
+    }
+    struct stat now {};
+    if (fd >= 0 && (fstat(fd, &now) != 0 || now.st_dev != old.st_dev || now.st_ino != old.st_ino)) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
 
 // Gives the new file `fd` the old file's owner, group, permission bits and
 // access-control list, and tells whether it now has every one of them, as
@@ -99,6 +122,17 @@ bool FileSaveRecreate(int fd, const struct stat& old, acl_t acl) {
     }
     return fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
            (now.st_mode & 07777) == (old.st_mode & 0777);
+}
+
+// Where the file `fd`, `name` in `folder`, keeps no sign or mark (its turn
+// is a file in the folder), a copy of its old contents beside it that no
+// save holds is all that tells an open that a save did not finish. A save
+// that left the file whole removes those it may: they hold versions older
+// than the one it saved, and would warn of an unfinished save for good.
+void FileSaveClearUnheldCopies(int folder, const std::string& name, int fd) {
+    for (const SaveCopyFound& copy : SaveCopiesBeside(folder, name, fd))
+        if (!copy.writing)
+            unlinkat(folder, copy.name.c_str(), 0);
 }
 
 // The save that renames: a new file in the folder, written,
@@ -149,7 +183,8 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
     // it; a save that comes after finds the name leading to the new file
     // and writes nothing into the old one.
     SaveTurn turn;
-    if (written && shape.oldFile >= 0 && !turn.Take(folder, name, shape.oldFile)) {
+    if (written && shape.oldFile >= 0 && !turn.Take(folder, name, shape.oldFile) &&
+        !(shape.turnOptional && (errno == EACCES || errno == EPERM))) {
         tLastReplace.lockHeld = errno == EWOULDBLOCK;
         failed(false);
     }
@@ -158,9 +193,11 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
         failed(false);
     }
     // Another save renamed its file over the old one while this one waited.
+    // A first save or Save As replaces whatever stands under the name, as
+    // the user chose; a save of the file it opened goes round again.
     struct stat oldNow {};
     struct stat named {};
-    if (written && shape.oldFile >= 0 &&
+    if (written && shape.oldFile >= 0 && !shape.turnOptional &&
         (fstat(shape.oldFile, &oldNow) != 0 || fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
          named.st_dev != oldNow.st_dev || named.st_ino != oldNow.st_ino)) {
         unlinkat(folder, partial.c_str(), 0);
@@ -179,9 +216,56 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
             close(held);
         return SaveStep::Failed;
     }
+    if (turn.IsTurnFile())
+        FileSaveClearUnheldCopies(folder, name, held);
     FileSaveKeepSaved(held);
     SyncFolderEntries(folder);
     return SaveStep::Done;
+}
+
+// A 64-bit FNV-1a hash of the bytes a save wrote, to tell whether the file
+// still holds them.
+constexpr unsigned long long kFileSaveHashStart = 14695981039346656037ULL;
+unsigned long long FileSaveHash(unsigned long long hash, const char* data, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ULL;
+    return hash;
+}
+
+// Whether the open file `fd` holds `length` bytes whose hash is `hash`.
+bool FileSaveHolds(int fd, off_t length, unsigned long long hash) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || info.st_size != length)
+        return false;
+    unsigned long long found = kFileSaveHashStart;
+    char buffer[65536];
+    for (off_t at = 0; at < length;) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        found = FileSaveHash(found, buffer, static_cast<size_t>(n));
+        at += n;
+    }
+    return found == hash;
+}
+
+// Tells in the report what stands under a save's name now (`found`,
+// nullptr where nothing does) and whose.
+void FileSaveTellFound(const struct stat* found) {
+    if (found == nullptr) {
+        tLastReplace.replacedGone = true;
+        return;
+    }
+    const mode_t type = found->st_mode & S_IFMT;
+    tLastReplace.replacedKind = type == S_IFREG    ? "a file"
+                                : type == S_IFIFO  ? "a named pipe"
+                                : type == S_IFLNK  ? "a link"
+                                : type == S_IFDIR  ? "a folder"
+                                : type == S_IFSOCK ? "a socket"
+                                                   : "a device";
+    tLastReplace.replacedOwner = found->st_uid;
 }
 
 // The save that writes into the existing file, opened read-write as
@@ -236,6 +320,13 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
             tLastReplace.folderOfCopy = folderPath;
         return SaveStep::Failed;
     }
+    // Held write-locked from now to the end of the save: where the file
+    // keeps no sign, that lock on the copy tells opens and other saves that
+    // this save is writing (no reader can hold a write lock).
+    struct flock copyLock {};
+    copyLock.l_type = F_WRLCK;
+    copyLock.l_whence = SEEK_SET;
+    fcntl(copy, F_OFD_SETLK, &copyLock);
     // Readable by those who could read the file and by no one else, whatever
     // the folder's default list would give it.
     ShareFileRight(copy, file, held, FileRight::Read);
@@ -252,41 +343,86 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
     MarkSaveCopy(file, copyName, copy);
     SyncFolderEntries(folder); // the copy is there before the file changes
     bool written = true;
-    // A turn taken away (on a file system without signs, a renamer may
-    // remove the turn file) stops the save before it writes on.
-    if (!turn.StillHeld()) {
-        tLastReplace.lockHeld = true;
-        written = false;
-    }
     const auto failed = [&written](bool ok) {
         if (!ok && written && tLastReplace.error == 0)
             tLastReplace.error = errno;
         written = written && ok;
     };
+    // A turn taken away (on a file system without signs, a renamer may
+    // remove the turn file) stops the save before it writes on: another
+    // save may have taken the turn and be writing, so this one writes
+    // nothing more, not even the old contents back.
+    // Where the turn is a file in the folder, the copy is the sign opens
+    // and other saves see: a save whose copy was moved away stops too.
+    struct stat copyInfo {};
+    fstat(copy, &copyInfo);
+    const auto turnStillHeld = [&] {
+        struct stat copyNamed {};
+        if (turn.StillHeld() &&
+            (!turn.IsTurnFile() ||
+             (fstatat(folder, copyName.c_str(), &copyNamed, AT_SYMLINK_NOFOLLOW) == 0 &&
+              copyNamed.st_dev == copyInfo.st_dev && copyNamed.st_ino == copyInfo.st_ino)))
+            return true;
+        tLastReplace.turnLost = true;
+        errno = EAGAIN;
+        failed(false);
+        return false;
+    };
+    turnStillHeld();
     off_t length = 0;
     bool touched = false; // the file changed
-    const FileChunkWriter writer = [file, &turn, &length, &touched, &written, &failed](const char* data,
-                                                                                       size_t size) {
-        if (written && !turn.StillHeld()) {
-            tLastReplace.lockHeld = true;
-            failed(false);
-        }
+    // Where the turn is a file in the folder, what was written is read back
+    // at the end: a save that lost its turn to this one may have put a last
+    // piece in after this one wrote past it.
+    const bool readBack = turn.IsTurnFile();
+    unsigned long long written64 = kFileSaveHashStart;
+    const FileChunkWriter writer = [&](const char* data, size_t size) {
+        if (written)
+            turnStillHeld();
         if (written) {
             touched = true;
             failed(WriteBytesAt(file, data, size, length));
             length += static_cast<off_t>(size);
+            if (readBack)
+                written64 = FileSaveHash(written64, data, size);
         }
         return written;
     };
     written = produce(writer) && written;
-    if (written) {
+    if (written && turnStillHeld()) {
         touched = true;
         failed(ftruncate(file, length) == 0);
     }
     if (written)
         failed(fsync(file) == 0);
+    if (written && readBack && (!FileSaveHolds(file, length, written64) || !turnStillHeld())) {
+        tLastReplace.turnLost = true;
+        written = false;
+    }
+    // Another program renamed a file over this one while the save wrote
+    // (one that holds no turn, as a save of this program always does): the
+    // file written is whole, but no longer the file under the name, so the
+    // version saved is not there, and the save says so.
+    struct stat nowNamed {};
+    if (written && (fstatat(folder, name.c_str(), &nowNamed, AT_SYMLINK_NOFOLLOW) != 0 ||
+                    nowNamed.st_dev != held.st_dev || nowNamed.st_ino != held.st_ino)) {
+        const bool there = fstatat(folder, name.c_str(), &nowNamed, AT_SYMLINK_NOFOLLOW) == 0;
+        tLastReplace.leftName = true;
+        tLastReplace.error = EEXIST;
+        FileSaveTellFound(there ? &nowNamed : nullptr);
+        UnmarkSaveCopy(file, copyName);
+        unlinkat(folder, copyName.c_str(), 0);
+        close(copy);
+        SyncFolderEntries(folder);
+        return SaveStep::Failed;
+    }
     bool copyGone = written;
-    if (!written && !touched) {
+    if (!written && touched && tLastReplace.turnLost) {
+        // The save that took the turn may be writing now: nothing is put
+        // back, and the copy of the old contents stays, named.
+        copyGone = false;
+        tLastReplace.keptCopy = folderPath + copyName;
+    } else if (!written && !touched) {
         // Nothing was written into it: nothing to put back (and a save that
         // took the turn since may be writing).
         tLastReplace.restored = true;
@@ -305,6 +441,8 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
         unlinkat(folder, copyName.c_str(), 0);
     }
     close(copy); // lets go of the lock that told readers a save was writing
+    if (written && readBack)
+        FileSaveClearUnheldCopies(folder, name, file);
     SyncFolderEntries(folder);
     if (written) {
         fstat(file, &tSavedFile);
@@ -403,18 +541,7 @@ bool FileSaveIsOpened(const struct stat* found, const OpenedFileIdentity& opened
 bool FileSaveRefuseReplaced(const struct stat* found) {
     tLastReplace.replaced = true;
     tLastReplace.error = EEXIST;
-    if (found == nullptr) {
-        tLastReplace.replacedGone = true;
-        return false;
-    }
-    const mode_t type = found->st_mode & S_IFMT;
-    tLastReplace.replacedKind = type == S_IFREG    ? "a file"
-                                : type == S_IFIFO  ? "a named pipe"
-                                : type == S_IFLNK  ? "a link"
-                                : type == S_IFDIR  ? "a folder"
-                                : type == S_IFSOCK ? "a socket"
-                                                   : "a device";
-    tLastReplace.replacedOwner = found->st_uid;
+    FileSaveTellFound(found);
     return false;
 }
 
@@ -601,8 +728,18 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             // Unpacking keeps a replaced file's mode; a save takes nothing
             // from a pipe, a device or another user's file.
             shape.old = !save && exists ? &old : nullptr;
+            // A file a new one is renamed over (a Save As onto a project, a
+            // first save onto another user's file) may be the file a
+            // member's save is writing into now: the rename takes that
+            // file's turn first, so it waits for that save and replaces the
+            // file only once the save is done.
+            const int replaced = save && exists && S_ISREG(old.st_mode) ? FileSaveOpenToReplace(folder, name, old) : -1;
+            shape.oldFile = replaced;
+            shape.turnOptional = true;
             step = FileSaveRenameNew(folder, name, produce, shape);
-            break;
+            if (replaced >= 0)
+                close(replaced);
+            continue;
         }
         if (FileSaveOpenHook())
             FileSaveOpenHook()();
@@ -658,6 +795,11 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         failure.lockHeld = tLastReplace.lockHeld;
         failure.mayNotMakeFiles = tLastReplace.mayNotMakeFiles;
         failure.folderOfCopy = tLastReplace.folderOfCopy;
+        failure.leftName = tLastReplace.leftName;
+        failure.replacedGone = tLastReplace.replacedGone;
+        failure.replacedKind = tLastReplace.replacedKind;
+        failure.replacedOwner = tLastReplace.replacedOwner;
+        failure.turnLost = tLastReplace.turnLost;
         tLastReplace = failure;
         FileSaveKeepSaved(-1);
         return false;

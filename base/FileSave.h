@@ -111,6 +111,16 @@ struct FileReplaceReport {
     // its path without its last "/".
     std::string declinedFolder;
     bool lockHeld = false;       // another program held the file locked past the wait
+    // A file was renamed over the one this save wrote into before it ended:
+    // what stands under the name now (replacedGone, replacedKind,
+    // replacedOwner tell) is not what was saved.
+    bool leftName = false;
+    // The save's turn was taken away while it wrote into the file (where the
+    // file system keeps no sign on the file, someone who may rename entries
+    // moved its turn file): it stopped and wrote nothing more, not even the
+    // old contents back, as the save that took the turn may be writing; the
+    // copy of the old contents is kept (keptCopy).
+    bool turnLost = false;
     // The user may write the file but not make files in its folder, where a
     // save writing into it keeps the copy of its old contents: nothing written.
     bool mayNotMakeFiles = false;

@@ -130,6 +130,28 @@ bool RootEnvironmentHeldCopy(const std::string& value) {
     return fstat(std::stoi(value.substr(folder.size())), &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == 0;
 }
 
+// Whether a variable of the user's environment named `name` is one root's
+// own environment keeps, where its value passes (RootsOwnEnvironment): the
+// display, the terminal, the language and the time zone, and a sanitizer's
+// options in a sanitized build.
+bool RootEnvironmentKeptName(const std::string& name) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    if (name == "ASAN_OPTIONS" || name == "UBSAN_OPTIONS" || name == "LSAN_OPTIONS" || name == "TSAN_OPTIONS")
+        return true;
+#endif
+    return name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XAUTHORITY" || name == "TZ" || name == "TERM" ||
+           name == "LANG" || name.rfind("LC_", 0) == 0;
+}
+
+// Whether `name` is a variable of root's own environment: one kept from
+// the user's (RootEnvironmentKeptName), or one root's environment sets
+// itself (its account's HOME, USER and LOGNAME, the system's PATH, its
+// runtime folder and a local platform).
+bool RootEnvironmentOwnName(const std::string& name) {
+    return RootEnvironmentKeptName(name) || name == "HOME" || name == "USER" || name == "LOGNAME" || name == "PATH" ||
+           name == "XDG_RUNTIME_DIR" || name == "QT_QPA_PLATFORM";
+}
+
 std::vector<std::string> RootEnvironmentCurrent() {
     std::vector<std::string> environment;
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
@@ -166,10 +188,23 @@ bool IsRootsOwnEnvironment(const std::vector<std::string>& environment) {
         if (RootEnvironmentValue(environment, name).has_value())
             return false;
     }
-    // Plain su (without "-") sets none of those: it keeps the user's whole
-    // environment, with HOME set to root's and, for root, USER and LOGNAME
-    // still naming the user. A session that names another user is that
-    // user's, whatever started the program.
+    // Root's own environment holds root's own variables alone: plain su
+    // (without "-") sets none of those above and keeps the user's whole
+    // environment (her TMPDIR, her tools' variables), with HOME set to
+    // root's and USER and LOGNAME naming her, or root, or unset, as her
+    // login had them. A variable no list here names is judged as the
+    // user's, whatever USER says.
+    for (const std::string& entry : environment)
+        if (!RootEnvironmentOwnName(RootEnvironmentName(entry)))
+            return false;
+    // The folders of the search path (a helper the program starts, the
+    // desktop's opener, is found there) must be root's alone; an empty
+    // entry is the folder the program was started from.
+    if (const std::optional<std::string> path = RootEnvironmentValue(environment, "PATH");
+        path && (path->empty() || path->front() == ':' || path->back() == ':' ||
+                 path->find("::") != std::string::npos || !RootEnvironmentPathsAreRoots(*path, ":")))
+        return false;
+    // A session that names another user is that user's.
     const passwd* account = getpwuid(0);
     const std::string rootName = account != nullptr && account->pw_name != nullptr ? account->pw_name : "root";
     for (const char* name : {"USER", "LOGNAME"}) {
@@ -259,17 +294,10 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
         // A time zone and a language by name only, never a file of the
         // user's to read (sudo's own environment check).
         // The display's authority file only as root's own copy of it.
-        const bool kept = name == "DISPLAY" || name == "WAYLAND_DISPLAY" ||
-                          (name == "XAUTHORITY" && RootEnvironmentHeldCopy(value)) ||
-                          (name == "TZ" && IsTimeZoneName(value)) ||
-                          ((name == "TERM" || name == "LANG" || name.rfind("LC_", 0) == 0) && IsLocaleName(value));
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        const bool sanitizer = name == "ASAN_OPTIONS" || name == "UBSAN_OPTIONS" || name == "LSAN_OPTIONS" ||
-                               name == "TSAN_OPTIONS";
-#else
-        const bool sanitizer = false;
-#endif
-        if (kept || sanitizer)
+        const bool kept = RootEnvironmentKeptName(name) && (name != "XAUTHORITY" || RootEnvironmentHeldCopy(value)) &&
+                          (name != "TZ" || IsTimeZoneName(value)) &&
+                          ((name != "TERM" && name != "LANG" && name.rfind("LC_", 0) != 0) || IsLocaleName(value));
+        if (kept)
             own.push_back(entry);
     }
     // Root's account as a login would set it up.

@@ -18,7 +18,10 @@
 #include <vector>
 
 // Whether `environment`, seen by root, is root's own, judged by this list
-// whatever started the program: no folder it names as HOME or an XDG
+// whatever started the program: it holds root's own variables alone (those
+// RootsOwnEnvironment keeps or sets: any other, such as a user's TMPDIR,
+// makes it the user's, whatever USER says), the folders of its PATH are
+// root's alone, no folder it names as HOME or an XDG
 // folder, and no file or folder it names for code or configuration to be
 // loaded from or read at the start (Qt's plugin folders and logging rules,
 // a platform option's file, fontconfig's file and folders, GTK's and GIO's

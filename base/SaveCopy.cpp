@@ -78,6 +78,15 @@ SaveCopyMark ReadSaveCopyMark(int file, int folder, const std::string& name) {
     if (patterned && fstatat(folder, copy.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
         info.st_uid == mark.maker && SaveCopyIdentity(info) == text.substr(line + 1, second - line - 1))
         mark.copy = copy;
+    // A copy's name of another name of the file: "<other>.before-save-" and
+    // six letters or digits, no folder in it.
+    const size_t infix = copy.rfind(kSaveCopyInfix);
+    const size_t infixLength = std::char_traits<char>::length(kSaveCopyInfix);
+    if (!patterned && fstat(file, &info) == 0 && info.st_nlink > 1 && infix != std::string::npos && infix > 0 &&
+        copy.find('/') == std::string::npos && copy.size() == infix + infixLength + 6 &&
+        std::all_of(copy.begin() + static_cast<std::ptrdiff_t>(infix + infixLength), copy.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        mark.besideAnotherName = copy;
     return mark;
 }
 

@@ -33,6 +33,11 @@ struct SaveCopyMark {
     bool marked = false; // a save that wrote into it did not finish
     std::string copy;    // the copy it names, where that is still the copy its save made; else empty
     uid_t maker = 0;     // whose save it was
+    // The file has more than one name (hard links), and the copy the mark
+    // names bears a copy's name of another of them: its save wrote through
+    // that name, and made the copy beside it, not here. Its name, as the
+    // mark gives it (not looked for: the folder is not known here).
+    std::string besideAnotherName;
 };
 // The mark names a copy only where it bears a save copy's name of this file
 // ("<name>.before-save-XXXXXX"), is a regular file, has the identity the

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -203,7 +205,10 @@ std::string SaveLocksTakeOverName(const std::string& value) {
 // attribute named after that value exclusively, and only then removes the
 // sign (still `value`: no one else removes a sign of that value). A
 // take-over attribute left by a taker that is gone is taken over in turn.
-void SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& value, const std::string& mine,
+// False where the file has no room for the take-over attribute (a value
+// under the sign's name that fills the room the file system gives a
+// file's attributes): no one can take that sign over.
+bool SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& value, const std::string& mine,
                        int depth) {
     const std::string takeOver = SaveLocksTakeOverName(value);
     if (fsetxattr(fd, takeOver.c_str(), mine.data(), mine.size(), XATTR_CREATE) == 0) {
@@ -211,13 +216,16 @@ void SaveLocksTakeOver(int fd, const std::string& attribute, const std::string& 
         if (SaveLocksAttribute(fd, attribute.c_str(), now) && now == value)
             fremovexattr(fd, attribute.c_str());
         fremovexattr(fd, takeOver.c_str());
-        return;
+        return true;
     }
+    if (errno == ENOSPC || errno == EDQUOT || errno == E2BIG)
+        return false;
     std::string taker;
     uid_t whose = 0;
     if (errno == EEXIST && depth < 8 && SaveLocksAttribute(fd, takeOver.c_str(), taker) &&
         SaveLocksSignGone(taker, whose))
-        SaveLocksTakeOver(fd, takeOver, taker, mine, depth + 1);
+        return SaveLocksTakeOver(fd, takeOver, taker, mine, depth + 1);
+    return true;
 }
 
 // Removes the take-over attributes of takers that are gone (a taker killed
@@ -315,7 +323,53 @@ int SaveLocksMakeTurn(int folder, const std::string& name, const std::string& tu
     return fd;
 }
 
+// Whether the open file `fd` is held write-locked by another open file: a
+// lock only someone who opened it for writing can hold.
+bool SaveLocksWriteLocked(int fd) {
+    struct flock probe {};
+    probe.l_type = F_RDLCK; // meets write locks alone
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_WRLCK;
+}
+
 } // namespace
+
+bool KeepsNoSaveSigns(int fd) {
+    std::string value;
+    return !SaveLocksAttribute(fd, kSaveSignAttribute, value) && (errno == ENOTSUP || errno == EOPNOTSUPP);
+}
+
+std::vector<SaveCopyFound> SaveCopiesBeside(int folder, const std::string& name, int fd) {
+    std::vector<SaveCopyFound> found;
+    struct stat file {};
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (entries == nullptr) {
+        if (listed >= 0)
+            close(listed);
+        return found;
+    }
+    const std::string prefix = name + kSaveCopyInfix;
+    if (fstat(fd, &file) == 0) {
+        while (const dirent* entry = readdir(entries)) {
+            const size_t length = std::strlen(entry->d_name);
+            if (length != prefix.size() + 6 || std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+                continue;
+            const int copy = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat info {};
+            if (copy >= 0 && fstat(copy, &info) == 0 && S_ISREG(info.st_mode) &&
+                SaveLocksOwnerMayWrite(info, folder, fd, file))
+                found.push_back({entry->d_name, info.st_uid, SaveLocksWriteLocked(copy)});
+            else if (copy < 0 && errno == EACCES && fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISREG(info.st_mode) && SaveLocksOwnerMayWrite(info, folder, fd, file))
+                found.push_back({entry->d_name, info.st_uid, false}); // not to be judged by one who may not read it
+            if (copy >= 0)
+                close(copy);
+        }
+    }
+    closedir(entries);
+    return found;
+}
 
 SaveWait::SaveWait() : start(SaveClock::now()), lastChange(start) {}
 
@@ -377,9 +431,11 @@ bool LockForSave(int fd) {
 bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
     if (SaveLocksLiveSign(fd, saver))
         return true;
-    // A file system without signs: the turn file, held locked by a save.
-    std::string none;
-    if (!SaveLocksAttribute(fd, kSaveSignAttribute, none) && (errno == ENOTSUP || errno == EOPNOTSUPP)) {
+    // The turn file, held locked by a save: where the file system keeps no
+    // signs, and where the file has no room for one (a long attribute of
+    // another program's), a save takes its turn there, and a read looks
+    // there too.
+    {
         const int turn =
             openat(folder, SaveLocksTurnName(name).c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (turn >= 0) {
@@ -398,6 +454,16 @@ bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
             }
         }
     }
+    // Where the file keeps no sign, the copy a save writing into it keeps
+    // beside it, write-locked while that save writes: no reader can hold
+    // such a lock, and someone who moved the turn file away has not moved
+    // the copy (a save whose copy is moved stops).
+    if (KeepsNoSaveSigns(fd))
+        for (const SaveCopyFound& copy : SaveCopiesBeside(folder, name, fd))
+            if (copy.writing) {
+                saver = copy.maker;
+                return true;
+            }
     if (!IsWriterLocked(fd))
         return false;
     struct stat file {};
@@ -461,7 +527,10 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
             continue; // let go meanwhile
         }
         if (SaveLocksSignGone(value, m_holder)) {
-            SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0);
+            // No room to take it over: saves take turns on the turn file,
+            // as where the file has no room for a sign (opens look there).
+            if (!SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0))
+                return TakeTurnFile(folder, name, file);
             if (wait.Over()) {
                 errno = EWOULDBLOCK;
                 return false;
@@ -538,7 +607,25 @@ bool SaveTurn::TakeTurnFile(int folder, const std::string& name, int file) {
                 m_folder = folder;
                 m_turn = turn;
                 m_fd = fd;
-                return true;
+                // A save whose turn file was moved away may still be
+                // writing: its copy beside the file, write-locked, tells.
+                // The turn is held only once that save is done.
+                for (;;) {
+                    bool writing = false;
+                    for (const SaveCopyFound& copy : SaveCopiesBeside(folder, name, file))
+                        if (copy.writing) {
+                            writing = true;
+                            m_holder = copy.maker;
+                        }
+                    if (!writing)
+                        return true;
+                    if (wait.Over()) {
+                        Release();
+                        errno = EWOULDBLOCK;
+                        return false;
+                    }
+                    SaveLocksPause();
+                }
             }
             close(fd);
             continue;

@@ -50,6 +50,7 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // Whether someone holds a write lock (fcntl) on the open file `fd`: a sign
 // only a save gives. The lock of `fd`'s own open file is not seen.
@@ -81,6 +82,9 @@ public:
     // or its turn file still under the name. A save that finds it gone
     // writes nothing more.
     bool StillHeld() const;
+    // Whether the turn held is a turn file in the folder (the file system
+    // keeps no sign on the file, or has no room for one).
+    bool IsTurnFile() const { return m_fd >= 0; }
     // Lets the turn go.
     void Release();
     // Where Take failed: whose save held the turn through the wait.
@@ -98,6 +102,23 @@ private:
     uid_t m_holder = 0;
     bool m_mayNotMakeFiles = false;
 };
+
+// Whether the file system of the open file `fd` keeps no user attributes,
+// so no sign of a save can be put on the file.
+bool KeepsNoSaveSigns(int fd);
+// A copy of a file's old contents that a save writing into the file keeps
+// beside it ("<name>.before-save-XXXXXX", SaveCopy.h), made by someone who
+// may write the file: its name, its maker, and whether the save that made
+// it is writing now (it holds the copy write-locked from its making to its
+// end, a lock no reader can hold). One that no save holds is what the file
+// held before a save that did not finish (or lost its turn).
+struct SaveCopyFound {
+    std::string name;
+    uid_t maker = 0;
+    bool writing = false;
+};
+// The copies of `name`, the open file `fd`, in the open folder `folder`.
+std::vector<SaveCopyFound> SaveCopiesBeside(int folder, const std::string& name, int fd);
 
 // Whether a save is writing into the open file `fd` (`name` in `folder`)
 // now: a live sign is on the file (or, where the file system keeps no

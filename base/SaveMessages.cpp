@@ -84,6 +84,29 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
                " was not saved. Nothing was written; ask the folder's owner to let you make files there, or use "
                "Save As to save a copy elsewhere.";
     }
+    if (LastFileReplace().leftName) {
+        const FileReplaceReport& report = LastFileReplace();
+        const std::string standing =
+            report.replacedGone ? "nothing stands under that name now"
+                                : report.replacedKind + " " +
+                                      (report.replacedOwner == geteuid() ? std::string("of yours")
+                                                                         : "of " + UserNameText(report.replacedOwner) + "'s") +
+                                      " stands under that name now";
+        return path + " was replaced while this save wrote into it: " + standing +
+               ", put there by another program before the save ended. What was written is not under that name, "
+               "and " + name + " was not saved. Open it again to see what it holds, or use Save As to save your "
+               "version elsewhere.";
+    }
+    if (LastFileReplace().turnLost) {
+        const std::string start = "Another save wrote into " + name +
+                                  " while this one did (someone who may rename entries in its folder moved away "
+                                  "the file that keeps saves of it apart): " + name + " was not saved. ";
+        if (LastFileReplace().keptCopy.empty())
+            return start + "Nothing was written; save again.";
+        return start + "This save stopped and wrote nothing more, so " + name +
+               " may hold a mixture of both; what it held before this save is kept in " + LastFileReplace().keptCopy +
+               ". Open it again to see what it holds.";
+    }
     if (LastFileReplace().lockHeld)
         return "Another program holds " + name + " locked, and kept it locked through 5 seconds of waiting: " +
                name + " was not saved. Nothing was written; save again when that program has let it go.";
@@ -112,9 +135,19 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     // copy is named only where it is the one that save made; one removed,
     // or a file put in its place, is not.
     struct stat info {};
-    const SaveCopyMark mark = fstat(file, &info) == 0 && S_ISREG(info.st_mode)
-                                  ? ReadSaveCopyMark(file, reached.fd, reached.name)
-                                  : SaveCopyMark{};
+    SaveCopyMark mark = fstat(file, &info) == 0 && S_ISREG(info.st_mode)
+                            ? ReadSaveCopyMark(file, reached.fd, reached.name)
+                            : SaveCopyMark{};
+    // Where the file system keeps no marks, a copy beside the file that no
+    // save holds tells the same: a save that wrote into the file did not
+    // finish (a save that finishes removes its copy).
+    if (!mark.marked && KeepsNoSaveSigns(file))
+        for (const SaveCopyFound& copy : SaveCopiesBeside(reached.fd, reached.name, file))
+            if (!copy.writing) {
+                mark.marked = true;
+                mark.copy = copy.name;
+                mark.maker = copy.maker;
+            }
     uid_t saver = 0;
     const bool writing = mark.marked && IsSaveWriting(file, reached.fd, reached.name, saver);
     close(file);
@@ -122,6 +155,11 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
         return {};
     const std::string start =
         "Warning: a save of " + reached.name + " did not finish, and " + what + " may be incomplete. ";
+    if (mark.copy.empty() && !mark.besideAnotherName.empty())
+        return start + "That save wrote through another name of this file, which has more than one: the copy of "
+                       "what the file held before it, " + mark.besideAnotherName + " (" +
+               (mark.maker == geteuid() ? std::string("yours") : UserNameText(mark.maker) + "'s") +
+               "), was made beside that name, not beside this one.";
     if (mark.copy.empty())
         return start + "The copy of what the file held before that save is no longer beside it.";
     const std::string kept =

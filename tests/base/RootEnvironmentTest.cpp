@@ -226,7 +226,16 @@ TEST(RootEnvironment, AnEnvironmentNamingAUsersFoldersOrStartedForAUserIsNotRoot
         bool roots;
     };
     const Case cases[] = {
-        {{"HOME=" + roots, "XDG_RUNTIME_DIR=" + roots, "ZZ_NAMED_NOWHERE=1", "QT_QPA_PLATFORM=vnc"}, true},
+        {{"HOME=" + roots, "XDG_RUNTIME_DIR=" + roots, "QT_QPA_PLATFORM=vnc"}, true},
+        // Only root's own variables: any other is the user's, whatever USER
+        // says (plain su from a session whose login set USER=root, or none).
+        {{"HOME=" + roots, "XDG_RUNTIME_DIR=" + roots, "ZZ_NAMED_NOWHERE=1"}, false},
+        {{"HOME=" + roots, "USER=root", "LOGNAME=root", "TMPDIR=" + users}, false},
+        {{"HOME=" + roots, "TMPDIR=" + users}, false},
+        {{"HOME=" + roots, "USER=root", "TMPDIR=" + roots}, false},
+        {{"HOME=" + roots, "USER=root", "PATH=" + roots + ":/usr/bin"}, true},
+        {{"HOME=" + roots, "USER=root", "PATH=" + users + ":/usr/bin"}, false},
+        {{"HOME=" + roots, "USER=root", "PATH=/usr/bin:"}, false},
         {{"HOME=" + users}, false},
         {{"HOME=" + roots, "XDG_CONFIG_HOME=" + users}, false},
         {{"HOME=" + roots, "XDG_DATA_DIRS=/usr/share:" + users}, false},
@@ -235,7 +244,7 @@ TEST(RootEnvironment, AnEnvironmentNamingAUsersFoldersOrStartedForAUserIsNotRoot
         {{"HOME=" + roots, "FONTCONFIG_FILE=" + users + "/fonts.conf"}, false},
         {{"HOME=" + roots, "QT_PLUGIN_PATH=" + roots + ":" + users}, false},
         {{"HOME=" + roots, "LD_LIBRARY_PATH=relative/lib"}, false},
-        {{"HOME=" + roots, "QT_PLUGIN_PATH=" + roots}, true},
+        {{"HOME=" + roots, "QT_PLUGIN_PATH=" + roots}, false},
         {{"HOME=" + roots, "TZ=Europe/Berlin", "LANG=de_DE.UTF-8"}, true},
         {{"HOME=" + roots, "TZ=:" + roots + "/zone"}, true},
         {{"HOME=" + roots, "TZ=" + users + "/zone"}, false},
@@ -255,7 +264,7 @@ TEST(RootEnvironment, AnEnvironmentNamingAUsersFoldersOrStartedForAUserIsNotRoot
         {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + users + "/bus"}, false},
         {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:abstract=/tmp/dbus-x,guid=1"}, false},
         {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=tcp:host=localhost,port=1"}, false},
-        {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + roots + "/bus,guid=1"}, true},
+        {{"HOME=" + roots, "DBUS_SESSION_BUS_ADDRESS=unix:path=" + roots + "/bus,guid=1"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment.back());

@@ -140,18 +140,24 @@ private:
 // (not to write the project): holds a read lock and a flock on the whole
 // project and keeps moving away everything in the folder but the project
 // (the name a turn file would have at every pass, every other entry every
-// 10 ms, unless `turnAlone`), until the test ends.
+// 10 ms, unless `turnAlone`), until the test ends. With `perRound` of zero
+// or more, it moves at most that many entries between one NextRound and the
+// next, and looks for them at every pass.
 class RenamerInTheFolder {
 public:
-    RenamerInTheFolder(const std::string& folder, const std::string& name, bool turnAlone = false) {
+    RenamerInTheFolder(const std::string& folder, const std::string& name, bool turnAlone = false, int perRound = -1) {
         int started[2];
-        if (::pipe(started) != 0 || ::pipe(m_stop) != 0)
+        int round[2];
+        int ready[2];
+        if (::pipe(started) != 0 || ::pipe(m_stop) != 0 || ::pipe(round) != 0 || ::pipe(ready) != 0)
             return;
         std::fflush(nullptr);
         m_child = ::fork();
         if (m_child == 0) {
             ::close(started[0]);
             ::close(m_stop[1]);
+            ::close(round[1]);
+            ::close(ready[0]);
             if (!TurnsBecome(kProjectReader))
                 ::_exit(kCannotArrange);
             const int fd = ::open((folder + "/" + name).c_str(), O_RDONLY);
@@ -164,27 +170,43 @@ public:
             const std::string turn = folder + "/." + name + ".save-turn";
             timespec swept {};
             ::clock_gettime(CLOCK_MONOTONIC, &swept);
+            int left = perRound; // renames left this round
+            const auto move = [&](const std::string& from, const std::string& to) {
+                if (perRound >= 0 && left <= 0)
+                    return;
+                if (::rename(from.c_str(), to.c_str()) == 0 && perRound >= 0)
+                    --left;
+            };
             for (long pass = 0; locked; ++pass) {
-                pollfd stop{m_stop[0], POLLIN, 0};
-                if (::poll(&stop, 1, 0) == 1)
+                pollfd told[2] = {{m_stop[0], POLLIN, 0}, {round[0], POLLIN, 0}};
+                if (::poll(told, 2, 0) > 0 && (told[0].revents & (POLLIN | POLLHUP)) != 0)
                     break;
-                (void)::rename(turn.c_str(), (folder + "/moved-turn").c_str());
+                if ((told[1].revents & POLLIN) != 0 && ::read(round[0], &signal, 1) == 1) {
+                    left = perRound;
+                    (void)!::write(ready[1], "a", 1);
+                }
+                move(turn, folder + "/moved-turn");
                 // The rest of the folder every 10 ms or so: often enough to
                 // take away what a save makes there, now and then.
                 timespec now {};
                 ::clock_gettime(CLOCK_MONOTONIC, &now);
-                if (turnAlone || (now.tv_sec - swept.tv_sec) * 1000000000L + (now.tv_nsec - swept.tv_nsec) < 10000000L)
+                if (turnAlone || (perRound < 0 && (now.tv_sec - swept.tv_sec) * 1000000000L +
+                                                          (now.tv_nsec - swept.tv_nsec) <
+                                                      10000000L))
                     continue;
                 swept = now;
                 for (const std::string& entry : FolderNames(folder))
                     if (entry != name && entry.rfind("moved-", 0) != 0)
-                        (void)::rename((folder + "/" + entry).c_str(),
-                                       (folder + "/moved-" + std::to_string(pass) + "-" + entry).c_str());
+                        move(folder + "/" + entry, folder + "/moved-" + std::to_string(pass) + "-" + entry);
             }
             ::_exit(locked ? 0 : 4);
         }
         ::close(started[1]);
         ::close(m_stop[0]);
+        ::close(round[0]);
+        ::close(ready[1]);
+        m_round = round[1];
+        m_ready = ready[0];
         char signal = 0;
         m_runs = ::read(started[0], &signal, 1) == 1 && signal == 'r';
         ::close(started[0]);
@@ -192,6 +214,8 @@ public:
     ~RenamerInTheFolder() {
         (void)!::write(m_stop[1], "s", 1);
         ::close(m_stop[1]);
+        ::close(m_round);
+        ::close(m_ready);
         int status = 0;
         if (m_child > 0)
             ::waitpid(m_child, &status, 0);
@@ -199,10 +223,18 @@ public:
     RenamerInTheFolder(const RenamerInTheFolder&) = delete;
     RenamerInTheFolder& operator=(const RenamerInTheFolder&) = delete;
     bool Runs() const { return m_runs; }
+    // Starts a new round of renames, once the renamer has ended the last:
+    // every rename it makes from now on counts in this round.
+    bool NextRound() {
+        char signal = 'n';
+        return ::write(m_round, &signal, 1) == 1 && ::read(m_ready, &signal, 1) == 1;
+    }
 
 private:
     pid_t m_child = -1;
     int m_stop[2] = {-1, -1};
+    int m_round = -1;
+    int m_ready = -1;
     bool m_runs = false;
 };
 
@@ -231,6 +263,17 @@ bool SaveInPieces(const std::string& path, const std::string& version, HeldFile&
         ReplaceTarget::FileNamed, &held);
 }
 
+// In a child of the test's: takes `member`'s ids (or ends the child as
+// unable to) and opens the project as the program does, into `held`;
+// false where it could not be read.
+bool MemberOpensProject(uid_t member, const std::string& path, HeldFile& held) {
+    if (!TurnsBecome(member))
+        ::_exit(kCannotArrange);
+    ::umask(077);
+    std::string opened;
+    return ReadRegularFile(path, opened, 1u << 22, {}, nullptr, &held) == FileReadStatus::Read;
+}
+
 // A member's copy of the program in a child: opens the project (held, as
 // the program holds it), then ends with what `afterOpening` gives it (0:
 // saved).
@@ -239,13 +282,9 @@ pid_t MembersProgram(uid_t member, const std::string& path, const std::function<
     const pid_t child = ::fork();
     if (child != 0)
         return child;
-    if (!TurnsBecome(member))
-        ::_exit(kCannotArrange);
-    ::umask(077);
     ScriptedUserInterface ui([](const std::string&) {});
     HeldFile held;
-    std::string opened;
-    if (ReadRegularFile(path, opened, 1u << 22, {}, nullptr, &held) != FileReadStatus::Read)
+    if (!MemberOpensProject(member, path, held))
         ::_exit(12);
     ::_exit(afterOpening(held));
 }
@@ -304,6 +343,60 @@ TwoSavesEnded TwoMembersSaveAtOnce(const std::string& path, const std::string& f
     return ended;
 }
 
+// What a member's program does that saves `version` into the project and
+// stops half way (after 16 of its pieces) until the test says go on
+// (PausingChild): it reports "saved", or the message its save gave.
+PausingChild::Body MemberSavesHalfWay(uid_t member, const std::string& path, const std::string& version) {
+    return [member, path, version](const std::function<void(bool ready)>& pause) -> std::string {
+        ScriptedUserInterface ui([](const std::string&) {});
+        HeldFile held;
+        if (!MemberOpensProject(member, path, held)) {
+            pause(false);
+            return "not opened";
+        }
+        int piece = 0;
+        const bool saved = SaveInPieces(path, version, held, [&] {
+            if (++piece == 16)
+                pause(true);
+        });
+        return saved ? "saved" : FileSaveFailureMessage(path, "not saved");
+    };
+}
+
+// The team's folder on a mounted disk (root's, `group`'s, 0775: on a disk
+// without access lists its mode says who may rename entries there) holding
+// the owner's project "job.peng" (0664: the team may write it, the reader
+// read it) with `bytes`; empty where it cannot be made so.
+std::string ProjectOnDisk(const std::string& disk, gid_t group, const std::string& bytes) {
+    const std::string folder = disk + "/team";
+    const std::string path = folder + "/job.peng";
+    ::mkdir(folder.c_str(), 0700);
+    WriteWholeFile(path, bytes);
+    const bool made = ::chown(folder.c_str(), 0, group) == 0 && ::chmod(folder.c_str(), 0775) == 0 &&
+                      ::chown(path.c_str(), kColleague, kTurnsTeam) == 0 && ::chmod(path.c_str(), 0664) == 0;
+    return made ? path : std::string();
+}
+
+// The owner opens the project, waiting a second at most for a save: what
+// she loaded (`which` names it), or what she was told.
+std::string OwnersOpen(const std::string& path, const std::function<std::string(const std::string&)>& which) {
+    int code = -1;
+    const std::string seen = ReportFromChildProcess(
+        [&]() -> std::string {
+            if (!TurnsBecome(kColleague))
+                ::_exit(kCannotArrange);
+            SetSaveWaitForTesting(std::chrono::milliseconds(1000));
+            std::string bytes;
+            if (ReadRegularFile(path, bytes, 1u << 22) == FileReadStatus::Read)
+                return "loaded " + which(bytes);
+            return "not loaded: " + FileReadFailureMessage("the project", "no message");
+        },
+        code);
+    if (code == kCannotArrange)
+        ::_exit(kCannotArrange);
+    return seen;
+}
+
 } // namespace
 
 // Two members save the project at the same moment, each writing into it
@@ -315,9 +408,12 @@ TwoSavesEnded TwoMembersSaveAtOnce(const std::string& path, const std::string& f
 // them write at once. Over many rounds, each round ends with the version of
 // a save that said it saved, whole, never a mixture of both (the versions
 // differ in letter and in length, 48 KiB and 32 KiB, so any interleaving of
-// their pieces, or one's length with the other's bytes, shows). Where no
-// one renames, both saves say they saved; the renamer may take away the
-// copy a save is making, and that save then says it did not save.
+// their pieces, or one's length with the other's bytes, shows), and what a
+// save that said it did not save tried to write is not there. Where no one
+// renames, both saves say they saved; the renamer may take away the copy a
+// save is making, and that save then says it did not save: how many get
+// through under a renamer that never rests is the scheduler's matter, and
+// is tried below with one that leaves them room.
 TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
@@ -354,7 +450,6 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
         if (renamer ? !renamer->Runs() : !reader->Holds())
             GTEST_SKIP() << "the test cannot act as the reader here";
         int mixed = 0;
-        int unsaved = 0;     // rounds in which neither save said it saved
         std::string refused; // the two saves' exit codes in each round one failed
         std::string before = original;
         for (int round = 0; round < kRounds; ++round) {
@@ -385,19 +480,50 @@ TEST(SaveTurns, TwoMembersSavesUnderAReadersLockNeverMix) {
                                                               : left == before;
             if (!whole)
                 ++mixed;
-            if (oneCode != 0 && otherCode != 0)
-                ++unsaved;
             if (oneCode != 0 || otherCode != 0)
                 refused += " " + std::to_string(oneCode) + "/" + std::to_string(otherCode);
             before = left;
         }
         EXPECT_EQ(mixed, 0) << "rounds of " << kRounds
                             << " that left a mixture of both versions, or not the version a save said it saved";
-        if (c.renames)
-            EXPECT_LT(unsaved, kRounds) << "rounds in which a save said it was not saved:" << refused;
-        else
+        if (!c.renames) {
             EXPECT_EQ(refused, "") << "rounds of " << kRounds << " in which a save said it was not saved";
+        }
     }
+}
+
+// The reader who may rename entries in the team's folder moves away one
+// entry a round at most (a save's copy while it is made, or the copy
+// itself): it may stop one of two members' saves at once, never both. So
+// every round, whatever the scheduler runs when, at least one save says it
+// saved, and the project holds a version whose save said so, whole.
+TEST(SaveTurns, TwoMembersSavesGetThroughARenamerThatLeavesThemRoom) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    const std::string first = Version('a', 48);
+    const std::string second = Version('b', 32);
+    constexpr int kRounds = 20;
+    ScratchFolder scratch;
+    const std::string path = TeamProject(scratch, "the owner's project\r\n");
+    ASSERT_FALSE(path.empty());
+    ASSERT_TRUE(ReaderMayRename(path));
+    RenamerInTheFolder renamer(scratch.File("team"), "job.peng", false, 1);
+    if (!renamer.Runs())
+        GTEST_SKIP() << "the test cannot act as the reader here";
+    std::string rounds; // how each round ended where it did not end with a save whole
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(renamer.NextRound());
+        const TwoSavesEnded ended = TwoMembersSaveAtOnce(path, first, second);
+        if (ended.one == kCannotArrange || ended.other == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as the team's members here";
+        ASSERT_TRUE(ended.bothOpened) << "both members open the project";
+        const std::string left = ReadWholeFile(path);
+        const bool whole = (ended.one == 0 && left == first) || (ended.other == 0 && left == second);
+        if (!whole)
+            rounds += " " + std::to_string(round) + ": " + std::to_string(ended.one) + "/" +
+                      std::to_string(ended.other) + (left == first || left == second ? " whole" : " mixed");
+    }
+    EXPECT_EQ(rounds, "") << "rounds in which no save said it saved, or the project is not what one said it saved";
 }
 
 // The owner opens the project again and again while a member's save writes
@@ -661,6 +787,100 @@ TEST(SaveTurns, TheOwnersSaveDuringAMembersSaveLosesNoSaveToldSaved) {
     EXPECT_EQ(WhichVersion(ReadWholeFile(path), owners, members, original), "the owner's version");
 }
 
+// A file put in the place of the project by a new file renamed over it
+// while a member's save writes into the project, stopped half way: the
+// owner's Save As onto the project's name from another project of hers, a
+// second member's Save As that replaces the owner's file with a new file
+// of his own, and another program (no save of this program's, holding no
+// turn) that renames a file of the owner's over it. A save of the program
+// takes the project's turn before it renames, so it waits for the
+// member's save and stands last, and both say they saved; the other
+// program does not wait, and the member's save, whose file left its name
+// before it ended, says so instead of "saved".
+TEST(SaveTurns, ANewFileRenamedOverTheProjectDuringAMembersSaveTakesItsTurnOrIsSaid) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    const std::string original = Version('o', 8);
+    const std::string members = Version('m', 32);
+    const std::string replacing = Version('w', 16);
+    enum class Replacer { OwnersSaveAs, MembersSaveAs, OtherProgram };
+    struct Case {
+        const char* what;
+        Replacer replacer;
+        const char* expected; // the member's save / the replacer / what the project holds (a save's rename)
+    };
+    const Case cases[] = {
+        {"the owner's Save As", Replacer::OwnersSaveAs, "saved / saved / the new file"},
+        {"a second member's Save As, replacing the owner's file", Replacer::MembersSaveAs,
+         "saved / saved / the new file"},
+        {"another program's rename", Replacer::OtherProgram, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string path = TeamProject(scratch, original);
+        ASSERT_FALSE(path.empty());
+        PausingChild member(MemberSavesHalfWay(kSaver, path, members));
+        const bool halfWay = member.Ready();
+        // The replacer, in a program of its own, which never opened the
+        // project: `done` tells when its rename or save returned.
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        std::fflush(nullptr);
+        const pid_t replacer = ::fork();
+        if (replacer == 0) {
+            ::close(done[0]);
+            const uid_t who = c.replacer == Replacer::MembersSaveAs ? kSecondMember : kColleague;
+            if (!TurnsBecome(who))
+                ::_exit(kCannotArrange);
+            ::umask(007);
+            bool saved = false;
+            if (c.replacer == Replacer::OtherProgram) {
+                const std::string other = path + ".other";
+                WriteWholeFile(other, replacing);
+                saved = ::rename(other.c_str(), path.c_str()) == 0;
+            } else {
+                ScriptedUserInterface ui([](const std::string&) {});
+                if (c.replacer == Replacer::MembersSaveAs)
+                    ui.ExpectMessage(ReplaceOthersFileQuestion(path, TurnsUserName(kColleague)), IDYES);
+                HeldFile another; // the program holds another project, or none
+                saved = ReplaceFileContents(path, replacing, &another);
+            }
+            (void)!::write(done[1], "d", 1);
+            ::_exit(saved ? 0 : 10);
+        }
+        ::close(done[1]);
+        pollfd finished{done[0], POLLIN, 0};
+        const bool replacedFirst = ::poll(&finished, 1, 1500) == 1;
+        const std::string memberSays = member.GoOnAndReport();
+        const int memberCode = member.code == 0 && memberSays != "saved" ? 10 : member.code;
+        const int replacerCode = ExitCode(replacer);
+        ::close(done[0]);
+        if (memberCode == kCannotArrange || replacerCode == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as the team's members here";
+        ASSERT_TRUE(halfWay) << "the member's save wrote half the project (" << memberSays << ")";
+        const std::string left = ReadWholeFile(path);
+        const std::string holds = left == replacing ? "the new file" : left == members ? "the member's version"
+                                  : left == original                  ? "the project as it was"
+                                                                      : "a mixture";
+        if (c.replacer != Replacer::OtherProgram) {
+            EXPECT_FALSE(replacedFirst && memberCode == 0)
+                << "the new file replaced the project while the member's save wrote into it, which was then told saved";
+            EXPECT_EQ(WithPathShown(memberSays, path) + " / " + (replacerCode == 0 ? "saved" : "not saved") + " / " +
+                          holds,
+                      c.expected);
+        } else {
+            EXPECT_EQ(replacerCode, 0) << "the other program renamed its file over the project";
+            EXPECT_EQ(WithPathShown(memberSays, path),
+                      "<path> was replaced while this save wrote into it: a file of " + TurnsUserName(kColleague) +
+                          "'s stands under that name now, put there by another program before the save ended. What "
+                          "was written is not under that name, and job.peng was not saved. Open it again to see "
+                          "what it holds, or use Save As to save your version elsewhere.");
+            EXPECT_EQ(holds, "the new file");
+        }
+    }
+}
+
 namespace {
 
 // What someone who may only make files in the team's folder puts under the
@@ -878,6 +1098,50 @@ TEST(SaveTurns, TheMarkNamesOnlyACopyASaveOfThatFileMade) {
     }
 }
 
+// A project with two names (a hard link in another folder): a member's
+// save through the first name, killed part way, made its copy beside that
+// name. An open of either name warns that the save did not finish; the
+// open of the first name names the copy, the open of the other says the
+// copy was made beside another name of the file, never that it is gone.
+TEST(SaveTurns, AnOpenOfAnotherNameOfTheProjectSaysWhereItsCopyWasMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    ScratchFolder scratch;
+    const std::string path = TeamProject(scratch, Version('o', 40));
+    ASSERT_FALSE(path.empty());
+    const std::string desk = scratch.File("desk");
+    ASSERT_EQ(::mkdir(desk.c_str(), 0755), 0);
+    const std::string other = desk + "/job-link.peng";
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+        int piece = 0;
+        SaveInPieces(path, Version('m', 24), held, [&] {
+            if (++piece == 8)
+                ::_exit(0); // killed half way
+        });
+        return 10;
+    }));
+    if (killed == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as the team's members here";
+    std::string copy;
+    for (const std::string& entry : FolderNames(scratch.File("team")))
+        if (entry.rfind("job.peng.before-save-", 0) == 0)
+            copy = entry;
+    ASSERT_FALSE(copy.empty()) << "the killed save left its copy";
+    if (UnfinishedSaveNote(path, "the project").empty())
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    const std::string start = "Warning: a save of ";
+    const std::string middle = " did not finish, and the project may be incomplete. ";
+    EXPECT_EQ(UnfinishedSaveNote(path, "the project"),
+              start + "job.peng" + middle + "What the file held before that save is kept in " + scratch.File("team") +
+                  "/" + copy + " (" + TurnsUserName(kSaver) + "'s copy).");
+    EXPECT_EQ(UnfinishedSaveNote(other, "the project"),
+              start + "job-link.peng" + middle +
+                  "That save wrote through another name of this file, which has more than one: the copy of what the "
+                  "file held before it, " + copy + " (" + TurnsUserName(kSaver) +
+                  "'s), was made beside that name, not beside this one.");
+}
+
 // A file system that keeps no user attributes (a ramfs here; a tmpfs
 // without them, some network shares) has no sign to put on the project:
 // there saves take turns on the turn file beside it, ".job.peng.save-turn",
@@ -970,6 +1234,232 @@ TEST(SaveTurns, WithoutUserAttributesTheTurnFileKeepsSavesApart) {
                     "where a save keeps a copy of what the file holds until the save is done: job.peng was not "
                     "saved. Nothing was written; ask the folder's owner to let you make files there, or use Save As "
                     "to save a copy elsewhere.");
+}
+
+// On a file system without user attributes (a ramfs here) the turn file
+// is what keeps saves apart, and a reader who may rename entries in the
+// folder (its mode lets the site's users write there) and holds the
+// project locked can move it away while a member's save holds it, half way
+// through writing the project.
+// An open meanwhile must still see that a save is writing (the copy the
+// save keeps beside the project, write-locked while it writes, which no
+// reader can lock so) and load nothing half written; a second member's
+// save must wait for the first to stop; the first, its turn gone, must
+// write nothing more, not even the old contents back over the second's
+// save, and say it did not save; the second says "saved" of a project that
+// holds its version whole.
+TEST(SaveTurns, WithoutUserAttributesASaveWhoseTurnIsMovedAwayWritesNothingMore) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string original = Version('o', 40);
+    const std::string first = Version('a', 48);
+    const std::string second = Version('b', 32);
+    int code = -1;
+    const std::string seen = OnScratchDisk(
+        TestFileSystem::WithoutAccessLists,
+        [&](const std::string& disk) -> std::string {
+            const std::string path = ProjectOnDisk(disk, kTurnsEveryone, original);
+            if (path.empty())
+                return "cannot arrange";
+            const std::string folder = disk + "/team";
+            const auto which = [&](const std::string& bytes) -> std::string {
+                return bytes == original ? "the project as it was" : bytes == first ? "the first member's version"
+                                                                 : bytes == second  ? "the second member's version"
+                                                                                    : "a mixture";
+            };
+            // The reader holds the whole project locked (a read lock and a
+            // flock), so no save holds a lock on the project itself.
+            ReaderHoldsLock reader(path, ReadersLock::Both);
+            if (!reader.Holds())
+                ::_exit(kCannotArrange);
+            std::string report;
+            PausingChild member(MemberSavesHalfWay(kSaver, path, first));
+            if (!member.Ready())
+                return "the first member's save did not get half way: " + member.GoOnAndReport();
+            // The reader moves the turn file away.
+            const int moved = InChildProcess([&] {
+                return TurnsBecome(kProjectReader) &&
+                               ::rename((folder + "/.job.peng.save-turn").c_str(), (folder + "/moved-turn").c_str()) == 0
+                           ? 0
+                           : 1;
+            });
+            if (moved == kCannotArrange)
+                ::_exit(kCannotArrange);
+            report += std::string("turn file moved: ") + (moved == 0 ? "yes" : "no");
+            report += "\nthe owner's open: " + OwnersOpen(path, which);
+            // The second member saves meanwhile.
+            int done[2];
+            if (::pipe(done) != 0)
+                return "no pipes";
+            const pid_t other = MembersProgram(kSecondMember, path, [&](HeldFile& held) {
+                const bool saved = ReplaceFileContents(path, second, &held);
+                (void)!::write(done[1], "d", 1);
+                return saved ? 0 : 10;
+            });
+            ::close(done[1]);
+            pollfd finished{done[0], POLLIN, 0};
+            report += std::string("\nthe second member's save ended while the first wrote: ") +
+                      (::poll(&finished, 1, 1500) == 1 ? "yes" : "no");
+            const std::string firstSays = member.GoOnAndReport();
+            const int secondCode = ExitCode(other);
+            ::close(done[0]);
+            if (member.code == kCannotArrange || secondCode == kCannotArrange)
+                ::_exit(kCannotArrange);
+            const size_t kept = firstSays.find(" is kept in ");
+            report += "\nthe first member: " + firstSays.substr(0, kept == std::string::npos ? kept : kept + 12) +
+                      "\nthe second member: " + (secondCode == 0 ? "saved" : "not saved") +
+                      "\nthe project holds " + which(ReadWholeFile(path));
+            return WithPathShown(report, disk);
+        },
+        code);
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "no ramfs can be mounted here, or the test cannot act as the team's members";
+    EXPECT_EQ(seen, "turn file moved: yes\n"
+                    "the owner's open: not loaded: <path>/team/job.peng is being saved now by " +
+                        TurnsUserName(kSaver) +
+                        ": the project was not read. Open it again when that save is done.\n"
+                        "the second member's save ended while the first wrote: no\n"
+                        "the first member: Another save wrote into job.peng while this one did (someone who may "
+                        "rename entries in its folder moved away the file that keeps saves of it apart): job.peng "
+                        "was not saved. This save stopped and wrote nothing more, so job.peng may hold a mixture of "
+                        "both; what it held before this save is kept in \n"
+                        "the second member: saved\n"
+                        "the project holds the second member's version");
+}
+
+// On a file system without user attributes no mark on the project can
+// tell that a save did not finish: the copy a member's save keeps beside
+// it does, once no save holds it. A member's save killed part way through
+// writing leaves the project half written: the owner's next open is warned
+// of it and told where the old contents are; the owner's save that makes
+// the project whole again takes the copy away, and the open after it
+// warns of nothing.
+TEST(SaveTurns, WithoutUserAttributesAKilledSaveIsWarnedOfAtTheNextOpen) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string original = Version('o', 40);
+    const std::string members = Version('m', 24);
+    const std::string owners = Version('w', 8);
+    int code = -1;
+    const std::string seen = OnScratchDisk(
+        TestFileSystem::WithoutAccessLists,
+        [&](const std::string& disk) -> std::string {
+            const std::string path = ProjectOnDisk(disk, kTurnsTeam, original);
+            if (path.empty())
+                return "cannot arrange";
+            const std::string folder = disk + "/team";
+            const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+                int piece = 0;
+                SaveInPieces(path, members, held, [&] {
+                    if (++piece == 8)
+                        ::_exit(0); // killed half way
+                });
+                return 10;
+            }));
+            if (killed == kCannotArrange)
+                ::_exit(kCannotArrange);
+            int opened = -1;
+            std::string report = ReportFromChildProcess(
+                [&]() -> std::string {
+                    ScriptedUserInterface ui([](const std::string&) {});
+                    HeldFile held;
+                    if (!MemberOpensProject(kColleague, path, held))
+                        return "not opened";
+                    const std::string before = "the open warns: " + UnfinishedSaveNote(path, "the project");
+                    const bool saved = ReplaceFileContents(path, owners, &held);
+                    return before + "\nthe owner's save: " + (saved ? "saved" : "not saved") +
+                           "\nthe next open warns: " + UnfinishedSaveNote(path, "the project");
+                },
+                opened);
+            if (opened == kCannotArrange)
+                ::_exit(kCannotArrange);
+            // The copy's name ends in six letters or digits of its own.
+            const size_t copy = report.find(".before-save-");
+            if (copy != std::string::npos)
+                report.replace(copy + 13, 6, "XXXXXX");
+            std::string left;
+            for (const std::string& entry : FolderNames(folder))
+                left += " " + entry;
+            return WithPathShown(report, disk) + "\nleft in the folder:" + left +
+                   (ReadWholeFile(path) == owners ? ", the owner's version" : ", not the owner's version");
+        },
+        code);
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "no ramfs can be mounted here, or the test cannot act as the team's members";
+    EXPECT_EQ(seen, "the open warns: Warning: a save of job.peng did not finish, and the project may be incomplete. "
+                    "What the file held before that save is kept in <path>/team/job.peng.before-save-XXXXXX (" +
+                        TurnsUserName(kSaver) +
+                        "'s copy).\n"
+                        "the owner's save: saved\n"
+                        "the next open warns: \n"
+                        "left in the folder: job.peng, the owner's version");
+}
+
+// On ext4 a file's attributes share a small room (a block): where a
+// writer of the project filled it with a long attribute of her own, no
+// sign fits, and saves take turns on the turn file; an open must look
+// there too, and load nothing half written. Where the long value stands
+// under the sign's own name (no sign of a save's, so stale), no one can
+// take it over for want of room: saves take turns on the turn file then,
+// and none is stopped.
+TEST(SaveTurns, WhereTheFileHasNoRoomForASignOpensAndSavesFindTheTurnFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file system and act as the team's members here";
+    const std::string original = Version('o', 40);
+    const std::string members = Version('m', 24);
+    struct Case {
+        const char* what;
+        const char* attribute; // the long attribute's name
+    };
+    const Case cases[] = {
+        {"a writer's long attribute", "user.notes"},
+        {"a long value under the sign's own name", "user.zaveza.saving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int code = -1;
+        const std::string seen = OnScratchDisk(
+            TestFileSystem::SmallExt4,
+            [&](const std::string& disk) -> std::string {
+                const std::string path = ProjectOnDisk(disk, kTurnsTeam, original);
+                if (path.empty())
+                    return "cannot arrange";
+                // The longest value the file's room takes, and then no sign.
+                bool full = false;
+                for (size_t size = 4000; size >= 256 && !full; size -= 8) {
+                    const std::string value(size, 'n');
+                    full = ::setxattr(path.c_str(), c.attribute, value.data(), value.size(), 0) == 0;
+                }
+                const std::string probe(200, 'p');
+                if (!full || ::setxattr(path.c_str(), "user.zaveza.probe", probe.data(), probe.size(), 0) == 0)
+                    return "the room for attributes could not be filled";
+                ReaderHoldsLock reader(path, ReadersLock::Both);
+                if (!reader.Holds())
+                    ::_exit(kCannotArrange);
+                const auto which = [&](const std::string& bytes) -> std::string {
+                    return bytes == original  ? "the project as it was"
+                           : bytes == members ? "the member's version"
+                                              : "a mixture";
+                };
+                PausingChild member(MemberSavesHalfWay(kSaver, path, members));
+                const bool halfWay = member.Ready();
+                std::string report = "the owner's open: " + OwnersOpen(path, which);
+                const std::string said = member.GoOnAndReport();
+                if (member.code == kCannotArrange)
+                    ::_exit(kCannotArrange);
+                if (!halfWay)
+                    report = "the member's save did not get half way";
+                return WithPathShown(report + "\nthe member's save: " + said + "\nthe project holds " +
+                                         which(ReadWholeFile(path)),
+                                     path);
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "no ext4 can be made and mounted here, or the test cannot act as the team's members";
+        EXPECT_EQ(seen, "the owner's open: not loaded: <path> is being saved now by " + TurnsUserName(kSaver) +
+                            ": the project was not read. Open it again when that save is done.\n"
+                            "the member's save: saved\nthe project holds the member's version");
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <acl/libacl.h>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sched.h>
@@ -185,7 +186,14 @@ bool PausingChild::Ready() {
 }
 
 std::string PausingChild::GoOnAndReport() {
+    // A child that ended before it paused has no reader on the pipe: the
+    // write fails (EPIPE) instead of ending the test.
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &before);
     (void)!::write(m_goOn, "g", 1);
+    ::sigaction(SIGPIPE, &before, nullptr);
     std::string seen;
     char buffer[4096];
     for (ssize_t n; (n = ::read(m_report, buffer, sizeof buffer)) > 0;)

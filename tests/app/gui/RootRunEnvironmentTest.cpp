@@ -272,8 +272,9 @@ struct XServer {
 // the user's plugin (so the plugin is found and works); root with the
 // user's home and runtime folder, or with root's own home but the user's
 // plugin folder, or with root's folders but started by sudo for the user,
-// loads nothing of the user's; root's own plugin folder, in root's own
-// environment, is root's choice and is loaded.
+// loads nothing of the user's; with root's own folders and a plugin folder
+// of root's, it starts again all the same, as a plugin folder is no
+// variable of root's own environment, and loads no plugin of either.
 TEST(RootRunEnvironment, AUsersPluginNeverRunsInRootsProcess) {
     const ProbeForRootAndUser probe;
     if (!probe.why.empty())
@@ -301,7 +302,7 @@ TEST(RootRunEnvironment, AUsersPluginNeverRunsInRootsProcess) {
         {"root with the user's environment", 0, true, true, nullptr, "", ""},
         {"root with its own home and the user's plugin folder", 0, false, true, nullptr, "", ""},
         {"root's own folders, started by sudo for the user", 0, false, false, "saver", "", ""},
-        {"root's own plugin folder in root's environment", 0, false, false, nullptr, "", "uid 0 euid 0\n"},
+        {"root's own plugin folder in root's folders", 0, false, false, nullptr, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -597,8 +598,10 @@ TEST(RootRunEnvironment, RootReadsNoZoneOrLocaleTheUserNames) {
 // library path and fontconfig's are all gone in the process, HOME is root's
 // own, and the display, language, time zone and terminal are kept. The
 // environment counts as the user's with the user's home, and with root's
-// own folders when sudo or pkexec say a user's session started the program.
-// Root's own environment is root's choice and stays as it is.
+// own folders when sudo or pkexec say a user's session started the program,
+// or when it holds one variable root's own never does (the user's TMPDIR,
+// where plain su started the program from a login that set USER=root, or
+// none). Root's own environment, root's own variables alone, stays as it is.
 TEST(RootRunEnvironment, RootStartsFromTheVariablesItKeeps) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the test runs the program as root";
@@ -612,21 +615,32 @@ TEST(RootRunEnvironment, RootStartsFromTheVariablesItKeeps) {
         bool usersFolders;
         const char* startedBy;
         bool reset;
+        bool rootsOwnVariables; // root's folders and own variables, with `startedBy` the one more
     };
     const Case cases[] = {
-        {"the user's home and runtime folder", true, nullptr, true},
-        {"root's folders, started by sudo", false, "SUDO_USER=saver", true},
-        {"root's folders, started by pkexec", false, "PKEXEC_UID=4245", true},
-        {"root's own environment", false, nullptr, false},
+        {"the user's home and runtime folder", true, nullptr, true, false},
+        {"root's folders, started by sudo", false, "SUDO_USER=saver", true, false},
+        {"root's folders, started by pkexec", false, "PKEXEC_UID=4245", true, false},
+        // Plain su from a session whose login set USER=root, or none: a
+        // variable of the user's that root's own environment never holds.
+        {"root's folders and USER=root, with the user's TMPDIR", false, "TMPDIR=", true, true},
+        {"root's folders and no USER, with the user's TMPDIR", false, "TMPDIR=", true, true},
+        {"root's own environment", false, nullptr, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> environment = Joined(homes.Folders(c.usersFolders), common);
         if (c.startedBy != nullptr)
             environment.push_back(c.startedBy);
-        if (!c.reset) // root's own: no folder of the user's named
-            environment = Joined(homes.Folders(false), {"ZZ_NAMED_NOWHERE=root's", "QT_QPA_PLATFORM=offscreen",
-                                                        "LANG=de_DE.UTF-8"});
+        if (c.rootsOwnVariables) { // no folder of the user's named
+            environment = Joined(homes.Folders(false), {"QT_QPA_PLATFORM=offscreen", "LANG=de_DE.UTF-8",
+                                                        "LC_NUMERIC=de_DE.UTF-8", "TZ=America/Chicago",
+                                                        "TERM=xterm-256color"});
+            if (std::string(c.what).find("USER=root") != std::string::npos)
+                environment.push_back("USER=root");
+            if (c.startedBy != nullptr)
+                environment.push_back(c.startedBy + homes.user);
+        }
         const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0, environment);
         ASSERT_EQ(run.code, 0) << "the probe started and ended";
         const std::vector<std::string> variables = PrintedWith(run, "env ");
@@ -634,12 +648,12 @@ TEST(RootRunEnvironment, RootStartsFromTheVariablesItKeeps) {
             return std::find(variables.begin(), variables.end(), entry) != variables.end();
         };
         if (!c.reset) {
-            EXPECT_TRUE(has("ZZ_NAMED_NOWHERE=root's")) << run.output;
+            EXPECT_TRUE(has("LANG=de_DE.UTF-8")) << run.output;
             EXPECT_TRUE(has("HOME=" + homes.root)) << run.output;
             continue;
         }
         for (const char* gone : {"ZZ_NAMED_NOWHERE", "LD_LIBRARY_PATH", "FONTCONFIG_PATH", "SUDO_USER",
-                                 "PKEXEC_UID"}) {
+                                 "PKEXEC_UID", "TMPDIR"}) {
             for (const std::string& entry : variables)
                 EXPECT_NE(entry.substr(0, entry.find('=')), gone) << entry;
         }
