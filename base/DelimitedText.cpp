@@ -1,5 +1,6 @@
 #include "base/DelimitedText.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 
 #include <algorithm>
@@ -116,6 +117,12 @@ std::size_t ReadRow(const std::string& text, std::size_t start, FieldSeparator s
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The whole text one number ("-12.5", "1e3"), nothing before or after it.
+bool IsNumberText(const std::string& text) {
+    double value = 0.0;
+    return !text.empty() && ParseWholeDouble(text, value);
+}
+
 // "1026,56" or "-0,5": digits, one comma, digits, nothing else.
 bool LooksDecimalComma(const std::string& field) {
     const std::size_t comma = field.find(',');
@@ -148,7 +155,7 @@ void NormaliseNumberField(std::string& field, bool decimalComma) {
         field = number;
         return;
     }
-    if (!decimalComma && RemoveThousandsSeparators(number) && IsSignedNumeric(number) && !number.empty())
+    if (!decimalComma && RemoveThousandsSeparators(number) && IsNumberText(number))
         field = number;
 }
 
@@ -158,6 +165,7 @@ void NormaliseNumberField(std::string& field, bool decimalComma) {
 bool PlaceUnderColumns(std::vector<std::string>& fields, const std::vector<FieldSpan>& spans,
                        const std::vector<FieldSpan>& columns) {
     std::vector<std::string> placed(columns.size());
+    std::vector<std::size_t> from(columns.size(), fields.size());
     int last = -1;
     for (std::size_t f = 0; f < fields.size(); ++f) {
         int found = -1;
@@ -170,9 +178,13 @@ bool PlaceUnderColumns(std::vector<std::string>& fields, const std::vector<Field
         }
         if (found <= last)
             return false;
-        placed[static_cast<std::size_t>(found)] = std::move(fields[f]);
+        from[static_cast<std::size_t>(found)] = f;
         last = found;
     }
+    // Only a row placed whole is changed.
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (from[k] < fields.size())
+            placed[k] = std::move(fields[from[k]]);
     fields = std::move(placed);
     return true;
 }
@@ -184,14 +196,14 @@ FieldSeparator DetectFieldSeparator(const std::string& text, FieldSeparator chos
                                                    FieldSeparator::Comma, FieldSeparator::Blanks};
     // The first few hundred rows tell the form of the file.
     constexpr int kRowsLooked = 400;
-    std::array<int, 4> split{};
+    std::array<int, 4> split{};  // rows of two fields or more
+    std::array<int, 4> values{}; // such rows, most of whose fields are numbers
     int holding = 0;
     std::vector<std::string> fields;
     std::vector<FieldSpan> spans;
     for (std::size_t k = 0; k < kOrder.size(); ++k) {
         std::size_t start = 0;
         int rows = 0;
-        int count = 0;
         while (start < text.size() && rows < kRowsLooked) {
             start = ReadRow(text, start, kOrder[k], fields, spans);
             // A row of blanks only holds nothing in any form.
@@ -199,20 +211,43 @@ FieldSeparator DetectFieldSeparator(const std::string& text, FieldSeparator chos
             if (empty)
                 continue;
             ++rows;
-            if (fields.size() >= 2)
-                ++count;
+            if (fields.size() < 2)
+                continue;
+            ++split[k];
+            std::size_t numbers = 0;
+            for (std::string& field : fields) {
+                std::string number = TrimmedField(field);
+                if (kOrder[k] == FieldSeparator::Semicolon && LooksDecimalComma(number))
+                    number.replace(number.find(','), 1, ".");
+                numbers += RemoveThousandsSeparators(number) && IsNumberText(number) ? 1 : 0;
+            }
+            if (2 * numbers > fields.size())
+                ++values[k];
         }
-        split[k] = count;
         holding = std::max(holding, rows);
     }
-    auto passes = [&](FieldSeparator separator) {
-        const std::size_t k = static_cast<std::size_t>(std::find(kOrder.begin(), kOrder.end(), separator) - kOrder.begin());
+    auto splitsMost = [&](FieldSeparator separator) {
+        const std::size_t k =
+            static_cast<std::size_t>(std::find(kOrder.begin(), kOrder.end(), separator) - kOrder.begin());
         return holding > 0 && 2 * split[k] > holding;
     };
-    if (chosen != FieldSeparator::Blanks && passes(chosen))
+    // The form chosen holds when it splits most lines; a comma file whose
+    // lines split at semicolons is a semicolon file with decimal commas.
+    if (chosen == FieldSeparator::Comma && splitsMost(FieldSeparator::Semicolon))
+        return FieldSeparator::Semicolon;
+    if (chosen != FieldSeparator::Blanks && splitsMost(chosen))
         return chosen;
+    // Otherwise the lines of values decide: the separator that makes the
+    // most lines rows of numbers (the earlier in the order on a tie). A text
+    // without such lines goes by the rows of two fields or more.
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < kOrder.size(); ++k)
+        if (values[k] > values[best])
+            best = k;
+    if (values[best] > 0)
+        return kOrder[best];
     for (FieldSeparator separator : kOrder)
-        if (passes(separator))
+        if (splitsMost(separator))
             return separator;
     return chosen;
 }
@@ -265,20 +300,32 @@ bool ReadDelimitedText(const std::string& text, FieldSeparator chosen, Delimited
     if (blanks) {
         // The usual field count of the rows that hold two or more, and the
         // extent of each column over the rows that have it.
+        // Rows of numbers only tell the columns best: a heading line of as
+        // many words would stretch a column over its neighbour.
+        std::vector<bool> numbers(table.rows.size(), false);
+        bool anyNumbers = false;
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            bool all = table.rows[r].size() >= 2;
+            for (const std::string& field : table.rows[r])
+                all = all && IsNumberText(field);
+            numbers[r] = all;
+            anyNumbers = anyNumbers || all;
+        }
+        auto telling = [&](std::size_t r) { return table.rows[r].size() >= 2 && (!anyNumbers || numbers[r]); };
         std::map<std::size_t, int> counts;
-        for (const auto& row : table.rows)
-            if (row.size() >= 2)
-                ++counts[row.size()];
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            if (telling(r))
+                ++counts[table.rows[r].size()];
         std::size_t usual = 0;
         int most = 0;
         for (const auto& [count, rows] : counts)
-            if (rows > most) {
+            if (rows >= most) { // a tie goes to the longer rows: a short row lacks a value
                 most = rows;
                 usual = count;
             }
         std::vector<FieldSpan> columns(usual, FieldSpan{std::string::npos, 0});
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            if (table.rows[r].size() != usual)
+            if (table.rows[r].size() != usual || !telling(r))
                 continue;
             for (std::size_t k = 0; k < usual; ++k) {
                 columns[k].start = std::min(columns[k].start, rowSpans[r][k].start);
