@@ -111,15 +111,24 @@ std::optional<CurveUnitScale> CurveUnitScaleOf(const std::string& unit) {
 
 const char* CurveQuantityName(CurveQuantity quantity) {
     switch (quantity) {
-    case CurveQuantity::Length: return "a length";
-    case CurveQuantity::Speed: return "a rate of penetration";
-    case CurveQuantity::Force: return "a weight";
-    case CurveQuantity::Torque: return "a torque";
-    case CurveQuantity::Pressure: return "a pressure";
-    case CurveQuantity::Flow: return "a flow rate";
-    case CurveQuantity::Density: return "a mud density";
-    case CurveQuantity::Angle: return "an angle";
-    case CurveQuantity::RotarySpeed: return "a rotary speed";
+    case CurveQuantity::Length:
+        return "a length";
+    case CurveQuantity::Speed:
+        return "a rate of penetration";
+    case CurveQuantity::Force:
+        return "a weight";
+    case CurveQuantity::Torque:
+        return "a torque";
+    case CurveQuantity::Pressure:
+        return "a pressure";
+    case CurveQuantity::Flow:
+        return "a flow rate";
+    case CurveQuantity::Density:
+        return "a mud density";
+    case CurveQuantity::Angle:
+        return "an angle";
+    case CurveQuantity::RotarySpeed:
+        return "a rotary speed";
     }
     return "a quantity";
 }

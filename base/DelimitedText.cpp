@@ -17,15 +17,21 @@ struct FieldSpan {
 
 char SeparatorChar(FieldSeparator separator) {
     switch (separator) {
-    case FieldSeparator::Tab: return '\t';
-    case FieldSeparator::Comma: return ',';
-    case FieldSeparator::Semicolon: return ';';
-    case FieldSeparator::Blanks: return ' ';
+    case FieldSeparator::Tab:
+        return '\t';
+    case FieldSeparator::Comma:
+        return ',';
+    case FieldSeparator::Semicolon:
+        return ';';
+    case FieldSeparator::Blanks:
+        return ' ';
     }
     return '\t';
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string TrimmedField(const std::string& field) {
     std::size_t a = 0;
@@ -36,7 +42,6 @@ std::string TrimmedField(const std::string& field) {
         --b;
     return field.substr(a, b - a);
 }
-
 
 // Whether `pos` ends a line: its LF, the CR of its CRLF, or the text's end.
 bool AtLineEnd(const std::string& text, std::size_t pos) {
@@ -115,7 +120,9 @@ std::size_t ReadRow(const std::string& text, std::size_t start, FieldSeparator s
     return lineEnd == std::string::npos ? text.size() : lineEnd + 1;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The whole text one number ("-12.5", "1e3"), nothing before or after it.
 bool IsNumberText(const std::string& text) {

@@ -15,7 +15,7 @@
 enum class FieldSeparator { Tab, Blanks, Comma, Semicolon };
 
 struct DelimitedTable {
-    TextRows rows;                           // one per line (a quoted line break joins two)
+    TextRows rows;                                  // one per line (a quoted line break joins two)
     FieldSeparator separator = FieldSeparator::Tab; // the one the text was read with
     // Rows of a blank-separated text holding fewer fields than the text's
     // other rows whose fields do not stand under the columns of those rows:

@@ -136,8 +136,8 @@ bool ParseLasData(const std::string& text, LasData& data, std::string& error, st
     if (!step.empty()) {
         const std::string depth = step.front();
         data = LasData{};
-        error = "Error: The last step of the wrapped LAS file (at " + depth + ") holds " + FormatInt(static_cast<long long>(step.size())) +
-                " values, not one per curve: the file is cut short";
+        error = "Error: The last step of the wrapped LAS file (at " + depth + ") holds " +
+                FormatInt(static_cast<long long>(step.size())) + " values, not one per curve: the file is cut short";
         return false;
     }
     if (!data.nullText.empty())

@@ -16,7 +16,7 @@ struct LasCurve {
 
 struct LasData {
     std::vector<LasCurve> curves;
-    std::string nullText;                      // the ~W NULL value, empty when none
+    std::string nullText; // the ~W NULL value, empty when none
     bool wrapped = false;
     std::vector<std::vector<std::string>> rows; // the ~A steps, values equal to NULL emptied
 };

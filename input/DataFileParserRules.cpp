@@ -41,24 +41,35 @@ struct ParserWindow {
 std::optional<CurveUnitScale> DrillingDataColumnUnit(const ProjectDocument& doc, int col, bool& unitRequired) {
     unitRequired = true;
     switch (col) {
-    case 1: return CurveUnitScale{CurveQuantity::Length, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
+    case 1:
+        return CurveUnitScale{CurveQuantity::Length, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
     case 2:
     case 20:
     case 21:
     case 22:
     case 23:
     case 24:
-    case 25: return CurveUnitScale{CurveQuantity::Force, Units::PoundsPerWeightUnit(doc.m_nWeightUnit)};
-    case 3: return CurveUnitScale{CurveQuantity::Flow, Units::GpmPerFlowUnit(doc.m_nFlowUnit)};
-    case 4: unitRequired = false; return CurveUnitScale{CurveQuantity::RotarySpeed, 1.0};
+    case 25:
+        return CurveUnitScale{CurveQuantity::Force, Units::PoundsPerWeightUnit(doc.m_nWeightUnit)};
+    case 3:
+        return CurveUnitScale{CurveQuantity::Flow, Units::GpmPerFlowUnit(doc.m_nFlowUnit)};
+    case 4:
+        unitRequired = false;
+        return CurveUnitScale{CurveQuantity::RotarySpeed, 1.0};
     case 5:
-    case 6: return CurveUnitScale{CurveQuantity::Torque, Units::FootPoundsPerTorqueUnit(doc.m_nTorqueUnit)};
+    case 6:
+        return CurveUnitScale{CurveQuantity::Torque, Units::FootPoundsPerTorqueUnit(doc.m_nTorqueUnit)};
     case 7:
-    case 8: return CurveUnitScale{CurveQuantity::Pressure, Units::PsiPerPressureUnit(doc.m_nPressureUnit)};
+    case 8:
+        return CurveUnitScale{CurveQuantity::Pressure, Units::PsiPerPressureUnit(doc.m_nPressureUnit)};
     case 9:
-    case 10: return CurveUnitScale{CurveQuantity::Density, Units::MudWeightToPpg(1.0, doc.m_nMudWeightUnit)};
-    case 19: return CurveUnitScale{CurveQuantity::Speed, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
-    default: unitRequired = false; return std::nullopt;
+    case 10:
+        return CurveUnitScale{CurveQuantity::Density, Units::MudWeightToPpg(1.0, doc.m_nMudWeightUnit)};
+    case 19:
+        return CurveUnitScale{CurveQuantity::Speed, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
+    default:
+        unitRequired = false;
+        return std::nullopt;
     }
 }
 

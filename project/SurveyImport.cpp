@@ -32,7 +32,7 @@ namespace {
 
 // The quantities' names as the mapping row shows them, in choice order.
 const std::array<std::string, kImportChoiceCount> kSurveyImportChoiceNames{"MD", "INC", "AZI", "GX", "GY",
-                                                                           "GZ", "HX", "HY", "HZ"};
+                                                                           "GZ", "HX",  "HY",  "HZ"};
 
 // Lengths of a survey-tool file (metres) in the project's length unit.
 double SurveyImportLengthFactor(int lengthUnit) {
@@ -83,8 +83,8 @@ struct SurveyImportSelection {
 };
 
 SurveyImportSelection SurveyImportSelectRows(const TextRows& rows, int start, int end,
-                                             const std::array<int, kImportChoiceCount>& cols, bool raw,
-                                             double mdBefore, int lengthUnit, const std::vector<int>& misaligned) {
+                                             const std::array<int, kImportChoiceCount>& cols, bool raw, double mdBefore,
+                                             int lengthUnit, const std::vector<int>& misaligned) {
     std::vector<int> mapped = {cols[kImportMd]};
     std::vector<std::string> names = {"MD"};
     for (int k = raw ? kImportGx : kImportInc; k <= (raw ? kImportHz : kImportAzi); ++k) {
@@ -153,8 +153,9 @@ std::string SurveyImportLeftOutWarning(const SurveyImportSelection& selection) {
     std::string list;
     for (int row : selection.leftOut)
         list += (list.empty() ? "" : ", ") + FormatInt(row);
-    return "Warning: " + FormatInt(static_cast<int>(selection.leftOut.size())) + " rows of the file not imported (rows " +
-           list + "): a value missing, not a number or out of range, or an MD not below the row before" +
+    return "Warning: " + FormatInt(static_cast<int>(selection.leftOut.size())) +
+           " rows of the file not imported (rows " + list +
+           "): a value missing, not a number or out of range, or an MD not below the row before" +
            SurveyImportReasonLines(selection);
 }
 
@@ -207,8 +208,7 @@ std::string SurveyImportCurveRefusal(const SurveyImportTable& table, const std::
     if (const LasCurve* md = curveAt(cols[kImportMd])) {
         mdScale = CurveUnitScaleOf(md->unit);
         if (!mdScale)
-            why += "\n" + named(*md) +
-                   (md->unit.empty() ? " has no unit" : " is in a unit the import does not know") +
+            why += "\n" + named(*md) + (md->unit.empty() ? " has no unit" : " is in a unit the import does not know") +
                    ": its depths cannot be taken as MD";
         else if (mdScale->quantity != CurveQuantity::Length)
             why += "\n" + named(*md) + " is " + CurveQuantityName(mdScale->quantity) + ", not a length for MD";
@@ -268,9 +268,9 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     if (!table.curves.empty()) {
         // A LAS file names its curves: the mapping starts on the ones named
         // MD, inclination and azimuth, and the rows below the headings.
-        for (const auto& [choice, column] : {std::pair{kImportMd, table.mdColumn},
-                                             std::pair{kImportInc, table.incColumn},
-                                             std::pair{kImportAzi, table.aziColumn}})
+        for (const auto& [choice, column] :
+             {std::pair{kImportMd, table.mdColumn}, std::pair{kImportInc, table.incColumn},
+              std::pair{kImportAzi, table.aziColumn}})
             if (column >= 1)
                 choices[static_cast<size_t>(choice)] = column;
         startRow = 2;

@@ -55,7 +55,8 @@ TEST(DelimitedText, EveryFormOfARowGivesTheSameFields) {
 }
 
 TEST(DelimitedText, QuotedFieldsHoldSeparatorsLineBreaksAndQuotes) {
-    const DelimitedTable table = Read("\"Depth, m\",\"Note \"\"a\"\"\",\"two\nlines\"\n1000,x,y\n", FieldSeparator::Comma);
+    const DelimitedTable table =
+        Read("\"Depth, m\",\"Note \"\"a\"\"\",\"two\nlines\"\n1000,x,y\n", FieldSeparator::Comma);
     ASSERT_EQ(table.rows.size(), 2u);
     EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Depth, m", "Note \"a\"", "two\nlines"}));
     // In a TAB file a quote is text.

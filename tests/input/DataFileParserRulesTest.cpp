@@ -1,9 +1,9 @@
 #include "input/DataFileParserRules.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "document/DrillingDataPageData.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
-#include "base/LocaleFreeNumbers.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "tests/support/Fixtures.h"
@@ -247,7 +247,6 @@ TEST_F(DataFileParserRulesTest, DeleteRemovesWholeRowsAndEmptiesPartsOfRows) {
     rules.OnDataGridKeyPress('.');
     EXPECT_EQ(data.TextMatrix(1, 1), "3");
 }
-
 
 // A LAS log in metric units (metric_log.las: depth in m, ROP in m/h, WOB in
 // kdaN, torque in kN.m, standpipe pressure in bar, flow in L/min) exported

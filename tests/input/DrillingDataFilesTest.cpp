@@ -89,13 +89,13 @@ TEST(DrillingDataFilesTest, QuotedFieldsReadAsSpreadsheetsWriteThem) {
         {3, "\"say \"\"hi\"\"\",2\n", {{"say \"hi\"", "2"}}},
         {3, "\"two\r\nlines\",x\r\nnext,y\r\n", {{"two\r\nlines", "x"}, {"next", "y"}}},
         {3, "\"\",,\"\"\r\n", {{"", "", ""}}},
-        {3, "5\" OD,6\n", {{"5\" OD", "6"}}},         // a quote inside a field is text
-        {3, "\"ab\"cd,e\n", {{"abcd", "e"}}},         // text after the closing quote stays
+        {3, "5\" OD,6\n", {{"5\" OD", "6"}}}, // a quote inside a field is text
+        {3, "\"ab\"cd,e\n", {{"abcd", "e"}}}, // text after the closing quote stays
         {3, "x,\"never closed\nmore\n", {{"x", "never closed\nmore\n"}}},
         {2, "\"PDC bit\" 12.25 \r\n", {{"PDC bit", "12.25"}}},
-        {2, "a  \"b\"\n", {{"a", "b"}}},         // a run of blanks is one separator
-        {2, "a \"\" b\n", {{"a", "", "b"}}},          // an empty cell keeps its place quoted
-        {1, "\"a\tb\"\n", {{"\"a", "b\""}}},       // TAB files have no quoting
+        {2, "a  \"b\"\n", {{"a", "b"}}},     // a run of blanks is one separator
+        {2, "a \"\" b\n", {{"a", "", "b"}}}, // an empty cell keeps its place quoted
+        {1, "\"a\tb\"\n", {{"\"a", "b\""}}}, // TAB files have no quoting
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

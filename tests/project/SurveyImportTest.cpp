@@ -689,15 +689,11 @@ TEST_F(SurveyImportCommand, EveryFormOfAContractorsListingImportsEveryStation) {
         int lengthUnit;
         const char* startRow;
     } cases[] = {
-        {"survey_fixed.txt", 2, 3, "6"},     // Space delimited
-        {"survey_fixed.txt", 1, 3, "6"},     // the dialog's first entry, TAB, left selected
-        {"survey_tabs.txt", 1, 3, "2"},
-        {"survey_quoted.csv", 3, 3, "2"},
-        {"survey_semicolon.csv", 3, 3, "2"},
-        {"survey_plain.las", 7, 3, ""},      // the headings row is passed over by itself
-        {"survey_wrapped.las", 7, 3, ""},
-        {"survey_plain.las", 7, 1, ""},
-        {"survey_wrapped.las", 7, 2, ""},
+        {"survey_fixed.txt", 2, 3, "6"}, // Space delimited
+        {"survey_fixed.txt", 1, 3, "6"}, // the dialog's first entry, TAB, left selected
+        {"survey_tabs.txt", 1, 3, "2"},   {"survey_quoted.csv", 3, 3, "2"}, {"survey_semicolon.csv", 3, 3, "2"},
+        {"survey_plain.las", 7, 3, ""}, // the headings row is passed over by itself
+        {"survey_wrapped.las", 7, 3, ""}, {"survey_plain.las", 7, 1, ""},   {"survey_wrapped.las", 7, 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " filter " + std::to_string(c.filter) + " unit " +
