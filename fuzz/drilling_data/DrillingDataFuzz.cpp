@@ -2,7 +2,8 @@
 // LAS forms (the first byte picks the form; the rest is the file). A file
 // that reads is exported in the same form and read again: the delimited forms
 // give the same cells back (a cell's line breaks, and a TAB file's TABs,
-// become blanks on export), LAS reads back as LAS with as many rows.
+// become blanks on export), LAS reads back as LAS with as many rows, its
+// curves one to a heading.
 
 #include "base/TextRows.h"
 #include "fuzz/common/FuzzBytes.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,10 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TextRows table;
     std::string error;
-    if (!ReadDrillingDataFile(type, path, table, error)) {
-        FuzzCheck(table.empty() && !error.empty(), "a refused file left cells or no message");
+    std::vector<LasCurve> curves;
+    if (!ReadDrillingDataFile(type, path, table, error, &curves)) {
+        FuzzCheck(table.empty() && !error.empty() && curves.empty(), "a refused file left cells or no message");
         return 0;
     }
+    // The curves of a LAS file head its columns, one heading each.
+    if (type == 6)
+        FuzzCheck(!table.empty() && table[0].size() == curves.size(), "the curves and the headings differ");
+    else
+        FuzzCheck(curves.empty(), "a text file gave curves");
     const std::string exported = FuzzScratch::Folder() + "exported.txt";
     FuzzCheck(WriteDrillingDataFile(type, table, exported), "the export could not be written");
     TextRows again;

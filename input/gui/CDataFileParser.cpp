@@ -8,6 +8,7 @@
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/gui/GridColumnAlignment.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 
@@ -69,13 +70,10 @@ CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& do
     connect(exportParams, &QPushButton::clicked, this, &CDataFileParser::OnExportToParams);
     connect(m_step, &QLineEdit::textEdited, this, &CDataFileParser::OnStepChange);
     connect(m_nullValue, &QLineEdit::textEdited, this, &CDataFileParser::OnNullValueChange);
-    connect(m_mappingGrid, &GridWidget::beforeEdit, this, [this](int row, int col, bool*) {
-        m_rules.OnMappingBeforeEdit(row, col);
-        AlignMappingColumns(); // the drop-down's headings may widen the column
-    });
-    connect(m_mappingGrid, &GridWidget::cellChanged, this, [this](int, int) { AlignMappingColumns(); });
-    connect(m_mappingGrid, &GridWidget::afterEdit, this, [this](int, int) { AlignMappingColumns(); });
-    connect(m_mappingGrid, &GridWidget::comboCloseUp, this, [this](int, int, bool) { AlignMappingColumns(); });
+    // The drop-down of headings is given before the edit starts, so the
+    // alignment that follows each edit (connected after it) measures it.
+    connect(m_mappingGrid, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool*) { m_rules.OnMappingBeforeEdit(row, col); });
     // Each mapping column stays above its data column.
     connect(m_dataGrid, &GridWidget::afterScroll, this, [this](int, int, int, int newLeftCol) {
         if (m_rules.MappingGrid().LeftCol() != newLeftCol)
@@ -95,6 +93,7 @@ CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& do
         }
     });
     LoadDataFile();
+    KeepGridColumnsAligned(*m_mappingGrid, *m_dataGrid);
 }
 
 void CDataFileParser::LoadDataFile() {
@@ -105,27 +104,14 @@ void CDataFileParser::LoadDataFile() {
 }
 
 // The titles column stays in view beside the row numbers, as the first
-// visible column follows the data grid's; each settings column is as wide as
-// the data column below it.
-//
-// Both grids widen a column to its texts (a picked heading in the mapping
-// row, a long value in the data) on their own; each column therefore takes
-// the wider of its two widths in both grids, at once, so that neither grid's
-// later fit finds anything to widen and column k stays over data column k.
+// visible column follows the data grid's; each settings column stands over
+// the data column below it, as wide.
 void CDataFileParser::AlignMappingColumns() {
     GridModel& mapping = m_rules.MappingGrid();
     GridModel& data = m_rules.DataGrid();
     mapping.SetFixedCols(1);
     data.SetColWidth(0, std::max(data.ColWidth(0), 84)); // room for "Rolling Avg" above the row numbers
-    m_mappingGrid->FitColumnsToText();
-    m_dataGrid->FitColumnsToText();
-    for (int col = 0; col < mapping.Cols() && col < data.Cols(); ++col) {
-        const int width = std::max(mapping.ColWidth(col), data.ColWidth(col));
-        if (mapping.ColWidth(col) != width)
-            mapping.SetColWidth(col, width);
-        if (data.ColWidth(col) != width)
-            data.SetColWidth(col, width);
-    }
+    AlignGridColumns(*m_mappingGrid, *m_dataGrid);
     mapping.SetLeftCol(data.LeftCol());
 }
 
