@@ -25,12 +25,12 @@ std::string CurveUnitKey(const std::string& unit) {
     return key;
 }
 
-const std::array<CurveUnitName, 54>& CurveUnitNames() {
+const std::array<CurveUnitName, 53>& CurveUnitNames() {
     using namespace Units;
     const double feetPerMetre = FeetPerLengthUnit(3);
     const double kiloFootPounds = FootPoundsPerTorqueUnit(1);
     const double kiloNewtonMetres = FootPoundsPerTorqueUnit(2);
-    static const std::array<CurveUnitName, 54> names{{
+    static const std::array<CurveUnitName, 53> names{{
         // Lengths.
         {"FT", CurveQuantity::Length, 1.0},
         {"F", CurveQuantity::Length, 1.0},
@@ -39,14 +39,13 @@ const std::array<CurveUnitName, 54>& CurveUnitNames() {
         {"M", CurveQuantity::Length, feetPerMetre},
         {"METRES", CurveQuantity::Length, feetPerMetre},
         {"METERS", CurveQuantity::Length, feetPerMetre},
-        // Rates of penetration.
+        // Rates of penetration (not "MPH", which may as well be miles).
         {"FT/H", CurveQuantity::Speed, 1.0},
         {"FT/HR", CurveQuantity::Speed, 1.0},
         {"F/HR", CurveQuantity::Speed, 1.0},
         {"FPH", CurveQuantity::Speed, 1.0},
         {"M/H", CurveQuantity::Speed, feetPerMetre},
         {"M/HR", CurveQuantity::Speed, feetPerMetre},
-        {"MPH", CurveQuantity::Speed, feetPerMetre},
         // Forces: kips, metric tonnes weighing under standard gravity, kdaN.
         {"KLBS", CurveQuantity::Force, PoundsPerWeightUnit(1)},
         {"KLB", CurveQuantity::Force, PoundsPerWeightUnit(1)},

@@ -49,7 +49,7 @@ TEST(CurveUnits, LogUnitsConvertToTheProjectsUnits) {
 }
 
 TEST(CurveUnits, AnEmptyOrUnknownUnitIsNoUnit) {
-    for (const char* unit : {"", " ", ".", "FURLONG", "RAD", "KN.M.S"})
+    for (const char* unit : {"", " ", ".", "FURLONG", "RAD", "KN.M.S", "MPH"})
         EXPECT_FALSE(CurveUnitScaleOf(unit).has_value()) << unit;
     // Quantities are told apart: a torque is no force.
     EXPECT_EQ(CurveUnitScaleOf("KN")->quantity, CurveQuantity::Force);
