@@ -33,12 +33,14 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The field without the blanks (and stray carriage returns) around it.
 std::string TrimmedField(const std::string& field) {
+    auto edge = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     std::size_t a = 0;
     std::size_t b = field.size();
-    while (a < b && IsBlank(field[a]))
+    while (a < b && edge(field[a]))
         ++a;
-    while (b > a && IsBlank(field[b - 1]))
+    while (b > a && edge(field[b - 1]))
         --b;
     return field.substr(a, b - a);
 }
@@ -93,9 +95,11 @@ std::size_t ReadField(const std::string& text, std::size_t pos, FieldSeparator s
 // One row from `start`; returns the start of the next. `spans` gets each
 // field's place in the line (blank-separated text).
 std::size_t ReadRow(const std::string& text, std::size_t start, FieldSeparator separator,
-                    std::vector<std::string>& fields, std::vector<FieldSpan>& spans) {
+                    std::vector<std::string>& fields, std::vector<FieldSpan>& spans, bool* separated = nullptr) {
     fields.clear();
     spans.clear();
+    if (separated)
+        *separated = false;
     std::size_t pos = start;
     const bool blanks = separator == FieldSeparator::Blanks;
     for (;;) {
@@ -113,8 +117,11 @@ std::size_t ReadRow(const std::string& text, std::size_t start, FieldSeparator s
             field = TrimmedField(field);
         fields.push_back(std::move(field));
         spans.push_back({fieldStart - start, pos - start});
-        if (!blanks && pos < text.size() && text[pos] == SeparatorChar(separator))
+        if (!blanks && pos < text.size() && text[pos] == SeparatorChar(separator)) {
             ++pos;
+            if (separated)
+                *separated = true;
+        }
     }
     const std::size_t lineEnd = text.find('\n', pos);
     return lineEnd == std::string::npos ? text.size() : lineEnd + 1;
@@ -212,14 +219,19 @@ FieldSeparator DetectFieldSeparator(const std::string& text, FieldSeparator chos
         std::size_t start = 0;
         int rows = 0;
         while (start < text.size() && rows < kRowsLooked) {
-            start = ReadRow(text, start, kOrder[k], fields, spans);
+            bool separated = false;
+            start = ReadRow(text, start, kOrder[k], fields, spans, &separated);
             // A row of blanks only holds nothing in any form.
             const bool empty = fields.empty() || (fields.size() == 1 && TrimmedField(fields[0]).empty());
             if (empty)
                 continue;
             ++rows;
-            if (fields.size() < 2)
+            // A TAB, semicolon or comma that ends a line (as some programs
+            // write one after every field) names the separator too.
+            if (fields.size() < 2) {
+                split[k] += separated ? 1 : 0;
                 continue;
+            }
             ++split[k];
             std::size_t numbers = 0;
             for (std::string& field : fields) {
@@ -238,9 +250,14 @@ FieldSeparator DetectFieldSeparator(const std::string& text, FieldSeparator chos
             static_cast<std::size_t>(std::find(kOrder.begin(), kOrder.end(), separator) - kOrder.begin());
         return holding > 0 && 2 * split[k] > holding;
     };
-    // The form chosen holds when it splits most lines; a comma file whose
-    // lines split at semicolons is a semicolon file with decimal commas.
-    if (chosen == FieldSeparator::Comma && splitsMost(FieldSeparator::Semicolon))
+    auto valuesOf = [&](FieldSeparator separator) {
+        return values[static_cast<std::size_t>(std::find(kOrder.begin(), kOrder.end(), separator) - kOrder.begin())];
+    };
+    // The form chosen holds when it splits most lines; but a comma file
+    // whose lines split at semicolons into more rows of numbers is a
+    // semicolon file with decimal commas.
+    if (chosen == FieldSeparator::Comma && splitsMost(FieldSeparator::Semicolon) &&
+        valuesOf(FieldSeparator::Semicolon) > valuesOf(FieldSeparator::Comma))
         return FieldSeparator::Semicolon;
     if (chosen != FieldSeparator::Blanks && splitsMost(chosen))
         return chosen;
@@ -253,6 +270,8 @@ FieldSeparator DetectFieldSeparator(const std::string& text, FieldSeparator chos
             best = k;
     if (values[best] > 0)
         return kOrder[best];
+    if (splitsMost(chosen))
+        return chosen;
     for (FieldSeparator separator : kOrder)
         if (splitsMost(separator))
             return separator;

@@ -26,12 +26,13 @@ struct DelimitedTable {
 
 // The separator the text's lines use. `chosen` (the form the engineer
 // picked) when it splits most lines that hold anything into two fields or
-// more, but a comma file whose lines split at semicolons is a semicolon file
-// (its commas decimal marks). Otherwise, and always for the blank form, the
-// one of TAB, semicolon, comma and runs of blanks that splits the most lines
-// into rows mostly of numbers (the lines of values), the earlier in that
-// order on a tie; a text without such lines takes the first that splits
-// most lines, and `chosen` when none does.
+// more, but a comma file whose lines split at semicolons into more rows of
+// numbers is a semicolon file (its commas decimal marks). Otherwise, and
+// first for the blank form, the one of TAB, semicolon, comma and runs of
+// blanks that splits the most lines into rows mostly of numbers (the lines
+// of values), the earlier in that order on a tie; a text without such lines
+// takes `chosen` or else the first that splits most lines, and `chosen` when
+// none does.
 FieldSeparator DetectFieldSeparator(const std::string& text, FieldSeparator chosen);
 
 // Reads the text, the separator found by DetectFieldSeparator. In every
