@@ -37,8 +37,13 @@ std::string TextFilesCellForFile(std::string cell, const std::string& separator)
     for (char& c : cell)
         if (c == '\r' || c == '\n' || (c == '\t' && separator.find('\t') != std::string::npos))
             c = ' ';
-    if ((separator != "," && separator != " ") ||
-        (cell.find(separator[0]) == std::string::npos && cell.find('"') == std::string::npos))
+    // In a blank-separated file a run of blanks is one separator, so an
+    // empty cell, or one holding a blank or a TAB, stands in quotes there to
+    // keep its place.
+    const bool blanks = separator == " ";
+    if ((separator != "," && !blanks) ||
+        (cell.find(separator[0]) == std::string::npos && cell.find('"') == std::string::npos &&
+         !(blanks && (cell.empty() || cell.find('\t') != std::string::npos))))
         return cell;
     std::string quoted = "\"";
     for (char c : cell) {

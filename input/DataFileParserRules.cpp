@@ -2,6 +2,8 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/TextFields.h"
+#include "base/Units.h"
 #include "document/DrillingDataPageData.h"
 #include "document/ProjectDocument.h"
 #include "input/DrillingDataFiles.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,46 @@ struct ParserWindow {
     std::deque<double> values;
 };
 
+// The unit a drilling-data column holds its values in, by the project's unit
+// choices (the page's headings name the same units); nothing for the columns
+// of plain numbers (the rheometer's dial readings, PV, YP and comments),
+// which take a curve as it stands. `unitRequired` is false for the rotary
+// speed, which logs often write without a unit.
+std::optional<CurveUnitScale> DrillingDataColumnUnit(const ProjectDocument& doc, int col, bool& unitRequired) {
+    unitRequired = true;
+    switch (col) {
+    case 1:
+        return CurveUnitScale{CurveQuantity::Length, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
+    case 2:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+        return CurveUnitScale{CurveQuantity::Force, Units::PoundsPerWeightUnit(doc.m_nWeightUnit)};
+    case 3:
+        return CurveUnitScale{CurveQuantity::Flow, Units::GpmPerFlowUnit(doc.m_nFlowUnit)};
+    case 4:
+        unitRequired = false;
+        return CurveUnitScale{CurveQuantity::RotarySpeed, 1.0};
+    case 5:
+    case 6:
+        return CurveUnitScale{CurveQuantity::Torque, Units::FootPoundsPerTorqueUnit(doc.m_nTorqueUnit)};
+    case 7:
+    case 8:
+        return CurveUnitScale{CurveQuantity::Pressure, Units::PsiPerPressureUnit(doc.m_nPressureUnit)};
+    case 9:
+    case 10:
+        return CurveUnitScale{CurveQuantity::Density, Units::MudWeightToPpg(1.0, doc.m_nMudWeightUnit)};
+    case 19:
+        return CurveUnitScale{CurveQuantity::Speed, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
+    default:
+        unitRequired = false;
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 DataFileParserRules::DataFileParserRules(GridModel& dataGrid, GridModel& mappingGrid)
@@ -38,7 +81,7 @@ DataFileParserRules::DataFileParserRules(GridModel& dataGrid, GridModel& mapping
 bool DataFileParserRules::LoadDataFile() {
     TextRows table;
     std::string error;
-    const bool read = ReadDrillingDataFile(m_nFileType, m_strFilePath, table, error);
+    const bool read = ReadDrillingDataFile(m_nFileType, m_strFilePath, table, error, &m_curves);
     m_data.SetRedraw(false);
     m_data.SetRows(1);
     m_data.SetCols(1);
@@ -202,14 +245,68 @@ int DataFileParserRules::TargetColumn(const GridModel& target, int mappingCol) c
     return 0;
 }
 
+std::string DataFileParserRules::CurveRefusal(const ProjectDocument& doc, int col, int target, CurveUnitScale& from,
+                                              CurveUnitScale& to) const {
+    from = to = CurveUnitScale{};
+    // Only a LAS file names its units; another file's numbers are taken as
+    // the engineer mapped them.
+    if (col < 1 || static_cast<std::size_t>(col) > m_curves.size())
+        return {};
+    const LasCurve& curve = m_curves[static_cast<std::size_t>(col - 1)];
+    bool unitRequired = false;
+    const std::optional<CurveUnitScale> columnUnit = DrillingDataColumnUnit(doc, target, unitRequired);
+    const std::optional<CurveUnitScale> curveUnit = CurveUnitScaleOf(curve.unit);
+    const std::string heading = doc.m_drillingDataPage.m_drillingDataGrid.TextMatrix(0, target);
+    const std::string named = "the curve " + curve.mnemonic + (curve.unit.empty() ? "" : " (" + curve.unit + ")");
+    if (!columnUnit) {
+        // A column of plain numbers takes no curve that names a physical unit.
+        if (curveUnit)
+            return named + " is " + CurveQuantityName(curveUnit->quantity) + ", not a value for \"" + heading + "\"";
+        return {};
+    }
+    if (!curveUnit) {
+        if (curve.unit.empty() && !unitRequired) {
+            from = to = *columnUnit;
+            return {};
+        }
+        return named + (curve.unit.empty() ? " has no unit" : " is in a unit the parser does not know") +
+               ": its values cannot be taken as \"" + heading + "\"";
+    }
+    if (curveUnit->quantity != columnUnit->quantity)
+        return named + " is " + CurveQuantityName(curveUnit->quantity) + ", not " +
+               CurveQuantityName(columnUnit->quantity) + " for \"" + heading + "\"";
+    from = *curveUnit;
+    to = *columnUnit;
+    return {};
+}
+
 bool DataFileParserRules::OnExportToParams(ProjectDocument& doc) {
+    GridModel& target = doc.m_drillingDataPage.m_drillingDataGrid;
+    std::vector<int> mapsTo(static_cast<std::size_t>(m_data.Cols()), 0);
+    std::vector<CurveUnitScale> fromUnit(mapsTo.size());
+    std::vector<CurveUnitScale> toUnit(mapsTo.size());
+    std::string refusals;
+    for (int col = 1; col < m_data.Cols() && col < m_mapping.Cols(); ++col) {
+        const std::size_t c = static_cast<std::size_t>(col);
+        mapsTo[c] = TargetColumn(target, col);
+        if (mapsTo[c] <= 0)
+            continue;
+        const std::string why = CurveRefusal(doc, col, mapsTo[c], fromUnit[c], toUnit[c]);
+        if (!why.empty())
+            refusals += "\n" + why;
+    }
+    // A value of one unit written under a column of another is a wrong
+    // number that looks right: nothing is exported until every mapped curve
+    // can be converted.
+    if (!refusals.empty()) {
+        ShowMessage("Error: Nothing exported:" + refusals +
+                        "\nMap the curve to another column or to none, or give it its unit in the file's ~C section.",
+                    "Export Data");
+        return false;
+    }
     if (ShowMessage("Warning: This action will reset the drilling parameters grid, do you wish to continue?",
                     "Export Data", MessageButtons::YesNo) != IDYES)
         return false;
-    GridModel& target = doc.m_drillingDataPage.m_drillingDataGrid;
-    std::vector<int> mapsTo(static_cast<std::size_t>(m_data.Cols()), 0);
-    for (int col = 1; col < m_data.Cols() && col < m_mapping.Cols(); ++col)
-        mapsTo[static_cast<std::size_t>(col)] = TargetColumn(target, col);
 
     int rows = m_data.Rows();
     const bool cut = rows - 1 > kParserMostExportRows;
@@ -223,9 +320,22 @@ bool DataFileParserRules::OnExportToParams(ProjectDocument& doc) {
             target.SetTextMatrix(row, col, "");
     for (int row = 1; row < rows; ++row) {
         for (int col = 1; col < m_data.Cols(); ++col) {
-            const int m = mapsTo[static_cast<std::size_t>(col)];
-            if (m > 0)
-                target.SetTextMatrix(row, m, m_data.TextMatrix(row, col));
+            const std::size_t c = static_cast<std::size_t>(col);
+            const int m = mapsTo[c];
+            if (m <= 0)
+                continue;
+            const std::string& text = m_data.TextMatrix(row, col);
+            if (fromUnit[c].toBase == toUnit[c].toBase || text.empty()) {
+                target.SetTextMatrix(row, m, text);
+                continue;
+            }
+            // A value that is no number cannot be converted: it is not
+            // written as a number of the other unit.
+            double value = 0.0;
+            target.SetTextMatrix(row, m,
+                                 ParseWholeDouble(TrimBlanks(text), value)
+                                     ? FormatShortest(ConvertCurveValue(value, fromUnit[c], toUnit[c]))
+                                     : std::string());
         }
     }
     for (int row = 1; row < target.Rows(); ++row)

@@ -5,6 +5,8 @@
 // and a rolling-average window), thinning to every n-th row, null values, and
 // the export of the result to a file or into the drilling-data page.
 
+#include "base/CurveUnits.h"
+#include "base/LasText.h"
 #include "base/TextRows.h"
 
 #include <string>
@@ -30,6 +32,9 @@ public:
     std::vector<std::string> m_targetHeadings; // drilling-data headings of columns 1 to last
     std::string m_strStep = "1";
     std::string m_strNullValue = "-999.25";
+    // The curves of a LAS file, one per data column (data column j is curve
+    // j - 1); empty for a file that names no units.
+    std::vector<LasCurve> m_curves;
 
     // Reads the file into the data grid: file row r in grid row r, field j in
     // column j + 1, row numbers in column 0 from row 1. A file that cannot be
@@ -53,7 +58,10 @@ public:
     // After "Warning: This action will reset the drilling parameters grid, do
     // you wish to continue?": the drilling-data grid gets the mapped columns
     // (every other data cell emptied), at most kParserMostExportRows rows, and
-    // the project is marked changed. True when written.
+    // the project is marked changed. A LAS curve is written in the unit of
+    // the column it maps to, converted from its own; a curve whose unit is
+    // missing, unknown or of another quantity refuses the export by its name
+    // before anything changes. True when written.
     bool OnExportToParams(ProjectDocument& doc);
     // Asks for a file (starting in `folder`) and writes the whole data grid by
     // the chosen filter. True when written.
@@ -74,6 +82,11 @@ private:
     // The drilling-data column a mapping column's text names: its heading
     // (a position in the list standing for that heading), 0 for none.
     int TargetColumn(const GridModel& target, int mappingCol) const;
+    // Why the curve of data column `col` cannot go into drilling-data column
+    // `target` in the project's units; empty when it can, `from` and `to`
+    // then the units to convert between (equal when nothing is converted).
+    std::string CurveRefusal(const ProjectDocument& doc, int col, int target, CurveUnitScale& from,
+                             CurveUnitScale& to) const;
 
     GridModel& m_data;
     GridModel& m_mapping;

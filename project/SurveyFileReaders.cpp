@@ -1,17 +1,18 @@
 #include "project/SurveyFileReaders.h"
 
+#include "base/DelimitedText.h"
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextEncoding.h"
-#include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
-#include "project/TextTokens.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,10 +22,9 @@ std::string SurveyFileTooManyRows() {
            " rows; split it and import the part you need.";
 }
 
-// The file's lines as UTF-8 (LF or CRLF ends removed), refusing a file that
-// cannot be read, is not a regular file, or is too large.
-bool SurveyFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    lines.clear();
+// The file's text as UTF-8, refusing a file that cannot be read, is not a
+// regular file, or is too large.
+bool SurveyFileText(const std::string& path, std::string& text, std::string& error) {
     std::string bytes;
     int errorCode = 0;
     switch (ReadRegularFile(path, bytes, kMostSurveyFileBytes, {}, &errorCode)) {
@@ -42,7 +42,17 @@ bool SurveyFileLines(const std::string& path, std::vector<std::string>& lines, s
                 (errorCode ? std::string(": ") + std::strerror(errorCode) : std::string()) + ".";
         return false;
     }
-    if (!SplitTextLines(FileBytesToUtf8(bytes), lines, kMostSurveyFileRows)) {
+    text = FileBytesToUtf8(bytes);
+    return true;
+}
+
+// The file's lines (LF or CRLF ends removed).
+bool SurveyFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    lines.clear();
+    std::string text;
+    if (!SurveyFileText(path, text, error))
+        return false;
+    if (!SplitTextLines(text, lines, kMostSurveyFileRows)) {
         error = SurveyFileTooManyRows();
         return false;
     }
@@ -58,19 +68,24 @@ void SurveyFileKeepFields(std::vector<std::string>& fields) {
     fields.resize(used);
 }
 
-// Delimited text: every line is a row, headings included; two separators in a
-// row give an empty field. One empty row follows the last line.
-void ReadDelimitedSurveyLines(const std::vector<std::string>& lines, char separator, SurveyImportTable& table) {
-    const std::string separatorText(1, separator);
-    table.rows.reserve(lines.size() + 1);
-    std::vector<std::string> tokens;
-    for (const std::string& line : lines) {
-        SplitLineToTokens(tokens, line, separatorText);
-        SurveyFileKeepFields(tokens);
-        table.rows.push_back(tokens);
+// Delimited text: every line is a row, headings included; two TABs in a row
+// give an empty field. One empty row follows the last line.
+bool ReadDelimitedSurveyText(const std::string& text, FieldSeparator separator, SurveyImportTable& table,
+                             std::string& error) {
+    DelimitedTable read;
+    if (!ReadDelimitedText(text, separator, read, static_cast<std::size_t>(kMostSurveyFileRows),
+                           static_cast<std::size_t>(kMostSurveyFileRows) * kSurveyImportFields, error)) {
+        if (read.rows.empty())
+            error = SurveyFileTooManyRows();
+        return false;
     }
+    table.rows = std::move(read.rows);
+    for (auto& fields : table.rows)
+        SurveyFileKeepFields(fields);
+    table.misalignedRows = std::move(read.misaligned);
+    table.n = static_cast<int>(table.rows.size());
     table.rows.emplace_back();
-    table.n = static_cast<int>(lines.size());
+    return true;
 }
 
 // "%.5f" of the field times `factor`; empty when the field is empty or not a number.
@@ -139,18 +154,44 @@ bool ReadSccSurveyLines(const std::vector<std::string>& lines, double factor, Su
     return true;
 }
 
-// LAS text: fields separated by runs of blanks, lines of fewer than two fields
-// dropped; no empty row follows.
-void ReadLasSurveyLines(const std::vector<std::string>& lines, SurveyImportTable& table) {
-    std::vector<std::string> fields;
-    for (const std::string& line : lines) {
-        SplitText(fields, line, " ", 0);
-        if (fields.size() < 2)
+// The file column (1-based) of the first curve whose mnemonic is one of `names`; -1 when none is.
+int LasCurveColumn(const std::vector<LasCurve>& curves, std::initializer_list<const char*> names) {
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        std::string mnemonic = curves[k].mnemonic;
+        std::transform(mnemonic.begin(), mnemonic.end(), mnemonic.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        for (const char* name : names)
+            if (mnemonic == name)
+                return static_cast<int>(k) + 1;
+    }
+    return -1;
+}
+
+// LAS text: the curve headings of ~C as row 0, then the ~A steps (a wrapped
+// step gathered from its lines); no empty row follows.
+bool ReadLasSurveyText(const std::string& text, SurveyImportTable& table, std::string& error) {
+    LasData data;
+    if (!ParseLasData(text, data, error, static_cast<std::size_t>(kMostSurveyFileRows),
+                      static_cast<std::size_t>(kMostSurveyFileRows) * kSurveyImportFields))
+        return false;
+    std::vector<std::string> headings;
+    for (const LasCurve& curve : data.curves)
+        headings.push_back(LasCurveHeading(curve));
+    SurveyFileKeepFields(headings);
+    table.rows.push_back(std::move(headings));
+    for (auto& row : data.rows) {
+        // A line of one field ("END") is no station.
+        if (row.size() < 2)
             continue;
-        SurveyFileKeepFields(fields);
-        table.rows.push_back(fields);
+        SurveyFileKeepFields(row);
+        table.rows.push_back(std::move(row));
     }
     table.n = static_cast<int>(table.rows.size()) - 1;
+    table.curves = std::move(data.curves);
+    table.mdColumn = LasCurveColumn(table.curves, {"DEPT", "DEPTH", "MD", "DMEA", "MDEPTH"});
+    table.incColumn = LasCurveColumn(table.curves, {"INC", "INCL", "INCLINATION", "DEVI", "DEV", "HDEV"});
+    table.aziColumn = LasCurveColumn(table.curves, {"AZI", "AZIM", "AZIMUTH", "AZ", "HAZI", "DAZI"});
+    return true;
 }
 
 // Workbook: the first sheet, each cell at its own column. Numbers are written
@@ -248,25 +289,25 @@ bool ReadSurveyFile(SurveyFileForm form, const std::string& path, double sccLeng
     bool read = false;
     if (form == SurveyFileForm::Excel2003 || form == SurveyFileForm::Excel2007) {
         read = ReadWorkbookSurveyRows(path, table, error);
-    } else {
+    } else if (form == SurveyFileForm::NavigatorScc) {
         std::vector<std::string> lines;
-        read = SurveyFileLines(path, lines, error);
+        read = SurveyFileLines(path, lines, error) && ReadSccSurveyLines(lines, sccLengthFactor, table, error);
+    } else {
+        std::string text;
+        read = SurveyFileText(path, text, error);
         if (read) {
             switch (form) {
             case SurveyFileForm::TabDelimited:
-                ReadDelimitedSurveyLines(lines, '\t', table);
+                read = ReadDelimitedSurveyText(text, FieldSeparator::Tab, table, error);
                 break;
             case SurveyFileForm::SpaceDelimited:
-                ReadDelimitedSurveyLines(lines, ' ', table);
+                read = ReadDelimitedSurveyText(text, FieldSeparator::Blanks, table, error);
                 break;
             case SurveyFileForm::CommaDelimited:
-                ReadDelimitedSurveyLines(lines, ',', table);
-                break;
-            case SurveyFileForm::NavigatorScc:
-                read = ReadSccSurveyLines(lines, sccLengthFactor, table, error);
+                read = ReadDelimitedSurveyText(text, FieldSeparator::Comma, table, error);
                 break;
             case SurveyFileForm::Las:
-                ReadLasSurveyLines(lines, table);
+                read = ReadLasSurveyText(text, table, error);
                 break;
             default:
                 error = "Error: Unknown survey file type.";

@@ -7,10 +7,17 @@
 // one form (.csv, .xls, .xlsx, .las); a .txt file, or one of another name,
 // is read in the text form chosen in the open dialog (SurveyFileFormFor).
 //
+// A text file (TAB, space and comma forms) is read with the separator its
+// lines use, the chosen one first (DelimitedText): runs of blanks in a
+// fixed-width file, semicolons, quoted fields and thousands separators
+// included. A LAS file's rows are its ~A steps under a row of curve
+// headings, wrapped files alike.
+//
 // Every reader refuses a file it cannot read, one larger than
 // kMostSurveyFileBytes or with more than kMostSurveyFileRows rows, with a
 // message the command shows; nothing is kept from a refused file.
 
+#include "base/LasText.h"
 #include "base/TextRows.h"
 
 #include <cstddef>
@@ -59,6 +66,17 @@ struct SurveyImportTable {
     int n = 0;
     bool hasSccHeader = false;
     SccHeader scc;
+    // Rows of a fixed-width file whose values stand under none of the file's
+    // columns (a value missing in a line): no value of theirs may be taken.
+    std::vector<int> misalignedRows;
+    // A LAS file: its curves (file column k + 1 is curve k), row 0 holding
+    // their headings "MNEMONIC (UNIT)", and the file columns (1-based) of
+    // the curves its mnemonics name as MD, inclination and azimuth (-1 when
+    // none does).
+    std::vector<LasCurve> curves;
+    int mdColumn = -1;
+    int incColumn = -1;
+    int aziColumn = -1;
 };
 
 // The form to read `path` in, given the filter entry left selected in the

@@ -1,5 +1,6 @@
 #include "project/SurveyImport.h"
 
+#include "base/CurveUnits.h"
 #include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
@@ -22,11 +23,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The quantities' names as the mapping row shows them, in choice order.
+const std::array<std::string, kImportChoiceCount> kSurveyImportChoiceNames{"MD", "INC", "AZI", "GX", "GY",
+                                                                           "GZ", "HX",  "HY",  "HZ"};
 
 // Lengths of a survey-tool file (metres) in the project's length unit.
 double SurveyImportLengthFactor(int lengthUnit) {
@@ -65,78 +71,162 @@ bool SurveyImportNumber(std::string text, bool signedNumber, double& value) {
 // The file rows of the chosen range that the page would take: each mapped
 // value a number, inclination 0 to 180 and azimuth 0 to 360 (the raw
 // readings signed), and an MD below the row kept before. Every other row is
-// left out, named by its dialog row number, rather than written with emptied
-// cells: a listing with a hole in it ends every calculation at the hole.
-// Rows with none of the mapped values (the file's trailing empty row) are no
-// rows of data and are passed over in silence.
+// left out, named by its dialog row number with its reason, rather than
+// written with emptied cells: a listing with a hole in it ends every
+// calculation at the hole. Rows with none of the mapped values (the file's
+// trailing empty row) are no rows of data and are passed over in silence.
 struct SurveyImportSelection {
-    std::vector<int> kept;    // table rows
-    std::vector<int> leftOut; // dialog rows
-    double firstMd = 0.0;     // of the first row kept
+    std::vector<int> kept;            // table rows
+    std::vector<int> leftOut;         // dialog rows
+    std::vector<std::string> reasons; // one per row left out
+    double firstMd = 0.0;             // of the first row kept
 };
 
 SurveyImportSelection SurveyImportSelectRows(const TextRows& rows, int start, int end,
-                                             const std::array<int, kImportChoiceCount>& cols, bool raw,
-                                             double mdBefore, int lengthUnit) {
+                                             const std::array<int, kImportChoiceCount>& cols, bool raw, double mdBefore,
+                                             int lengthUnit, const std::vector<int>& misaligned) {
     std::vector<int> mapped = {cols[kImportMd]};
-    for (int k = raw ? kImportGx : kImportInc; k <= (raw ? kImportHz : kImportAzi); ++k)
+    std::vector<std::string> names = {"MD"};
+    for (int k = raw ? kImportGx : kImportInc; k <= (raw ? kImportHz : kImportAzi); ++k) {
         mapped.push_back(cols[static_cast<size_t>(k)]);
+        names.push_back(kSurveyImportChoiceNames[static_cast<size_t>(k)]);
+    }
     SurveyImportSelection selection;
     for (int i = start - 1; i <= end - 1; ++i) {
         bool blank = true;
-        bool taken = true;
+        std::string reason;
         std::vector<double> values;
         for (size_t k = 0; k < mapped.size(); ++k) {
             const std::string text = SurveyImportField(rows, i, mapped[k]);
             blank = blank && text.empty();
             double value = 0.0;
-            taken = SurveyImportNumber(text, raw && k > 0, value) && taken;
+            if (reason.empty()) {
+                if (text.empty())
+                    reason = names[k] + " missing";
+                else if (!SurveyImportNumber(text, raw && k > 0, value))
+                    reason = names[k] + " \"" + text + "\" not a number";
+            }
             values.push_back(value);
         }
         if (blank)
             continue;
-        if (taken && !raw)
-            taken = values[1] <= 180.0 && values[2] <= 360.0;
+        if (reason.empty() && std::find(misaligned.begin(), misaligned.end(), i) != misaligned.end())
+            reason = "its values do not stand under the file's columns (a value missing in the line)";
+        if (reason.empty() && !raw && values[1] > 180.0)
+            reason = "INC " + FormatShortest(values[1]) + " out of range (0 to 180)";
+        if (reason.empty() && !raw && values[2] > 360.0)
+            reason = "AZI " + FormatShortest(values[2]) + " out of range (0 to 360)";
         // An MD deeper than any well is out of range as a typed one is.
-        if (taken)
-            taken = DepthLimitReason(FormatFixed(values[0], 2), lengthUnit).empty();
-        if (taken && values[0] <= mdBefore)
-            taken = false;
-        if (taken) {
+        if (reason.empty()) {
+            const std::string limit = DepthLimitReason(FormatFixed(values[0], 2), lengthUnit);
+            if (!limit.empty())
+                reason = "MD " + FormatShortest(values[0]) + " " + limit;
+        }
+        if (reason.empty() && values[0] <= mdBefore)
+            reason = "MD " + FormatShortest(values[0]) + " not below the row before";
+        if (reason.empty()) {
             if (selection.kept.empty())
                 selection.firstMd = values[0];
             selection.kept.push_back(i);
             mdBefore = values[0];
         } else {
             selection.leftOut.push_back(i + 1);
+            selection.reasons.push_back(std::move(reason));
         }
     }
     return selection;
 }
 
-std::string SurveyImportLeftOutWarning(const std::vector<int>& dialogRows) {
-    std::string list;
-    for (int row : dialogRows)
-        list += (list.empty() ? "" : ", ") + FormatInt(row);
-    return "Warning: " + FormatInt(static_cast<int>(dialogRows.size())) + " rows of the file not imported (rows " +
-           list + "): a value missing, not a number or out of range, or an MD not below the row before";
+// Each row left out with its reason, one a line; a long list ends with how
+// many more there are.
+std::string SurveyImportReasonLines(const SurveyImportSelection& selection) {
+    constexpr size_t kMostLines = 25;
+    std::string lines;
+    for (size_t k = 0; k < selection.leftOut.size() && k < kMostLines; ++k)
+        lines += "\nrow " + FormatInt(selection.leftOut[k]) + ": " + selection.reasons[k];
+    if (selection.leftOut.size() > kMostLines)
+        lines += "\n... and " + FormatInt(static_cast<long long>(selection.leftOut.size() - kMostLines)) + " rows more";
+    return lines;
 }
 
-std::string SurveyImportNothingMessage(int start, int end, const std::vector<int>& leftOut) {
+std::string SurveyImportLeftOutWarning(const SurveyImportSelection& selection) {
+    std::string list;
+    for (int row : selection.leftOut)
+        list += (list.empty() ? "" : ", ") + FormatInt(row);
+    return "Warning: " + FormatInt(static_cast<int>(selection.leftOut.size())) +
+           " rows of the file not imported (rows " + list +
+           "): a value missing, not a number or out of range, or an MD not below the row before" +
+           SurveyImportReasonLines(selection);
+}
+
+std::string SurveyImportNothingMessage(int start, int end, const SurveyImportSelection& selection) {
     std::string why;
-    if (leftOut.empty()) {
+    if (selection.leftOut.empty()) {
         why = "they hold no values in the chosen columns (blank lines, rows past the end of the file or columns "
               "the rows do not have)";
     } else {
         std::string list;
-        for (int row : leftOut)
+        for (int row : selection.leftOut)
             list += (list.empty() ? "" : ", ") + FormatInt(row);
-        why = (leftOut.size() == 1 ? "row " + list + " has" : "rows " + list + " have") +
+        why = (selection.leftOut.size() == 1 ? "row " + list + " has" : "rows " + list + " have") +
               " a value missing, not a number or out of range, or an MD not below the row before, and the others "
               "are blank";
     }
     return "Nothing imported from rows " + FormatInt(start) + " to " + FormatInt(end) + " of the file: " + why +
-           ". The surveys are unchanged.";
+           ". The surveys are unchanged." + SurveyImportReasonLines(selection);
+}
+
+// A file of which most rows cannot be taken was misread (another separator,
+// the wrong columns) or is no survey listing: importing the few rows left
+// would replace the listing with a fragment of it.
+std::string SurveyImportMostLeftOutMessage(const SurveyImportSelection& selection) {
+    const size_t total = selection.kept.size() + selection.leftOut.size();
+    return "Error: " + FormatInt(static_cast<long long>(selection.leftOut.size())) + " of the " +
+           FormatInt(static_cast<long long>(total)) +
+           " rows of the chosen range that hold values cannot be taken; the file is not imported and the surveys "
+           "are unchanged. Check the columns and rows chosen, and the file's form." +
+           SurveyImportReasonLines(selection);
+}
+
+// Why the LAS curves mapped cannot be taken: an MD that is no length, an
+// angle in a unit other than degrees. Empty when they can; `mdScale` then
+// gives the MD curve's unit (nothing when the file names no units).
+std::string SurveyImportCurveRefusal(const SurveyImportTable& table, const std::array<int, kImportChoiceCount>& cols,
+                                     bool raw, std::optional<CurveUnitScale>& mdScale) {
+    mdScale.reset();
+    if (table.curves.empty())
+        return {};
+    auto curveAt = [&](int column) -> const LasCurve* {
+        return column >= 1 && static_cast<size_t>(column) <= table.curves.size()
+                   ? &table.curves[static_cast<size_t>(column - 1)]
+                   : nullptr;
+    };
+    auto named = [](const LasCurve& curve) {
+        return "the curve " + curve.mnemonic + (curve.unit.empty() ? "" : " (" + curve.unit + ")");
+    };
+    std::string why;
+    if (const LasCurve* md = curveAt(cols[kImportMd])) {
+        mdScale = CurveUnitScaleOf(md->unit);
+        if (!mdScale)
+            why += "\n" + named(*md) + (md->unit.empty() ? " has no unit" : " is in a unit the import does not know") +
+                   ": its depths cannot be taken as MD";
+        else if (mdScale->quantity != CurveQuantity::Length)
+            why += "\n" + named(*md) + " is " + CurveQuantityName(mdScale->quantity) + ", not a length for MD";
+    }
+    if (!raw) {
+        for (int k : {kImportInc, kImportAzi}) {
+            const LasCurve* angle = curveAt(cols[static_cast<size_t>(k)]);
+            if (!angle || angle->unit.empty())
+                continue;
+            const std::optional<CurveUnitScale> scale = CurveUnitScaleOf(angle->unit);
+            if (!scale || scale->quantity != CurveQuantity::Angle)
+                why += "\n" + named(*angle) + " is not in degrees: it cannot be taken as " +
+                       kSurveyImportChoiceNames[static_cast<size_t>(k)];
+        }
+    }
+    if (!mdScale || mdScale->quantity != CurveQuantity::Length)
+        mdScale.reset();
+    return why.empty() ? why : "Error: The survey file is not imported:" + why;
 }
 
 // The SCC header's tie-on station in grid row `g` of the raw listing.
@@ -174,9 +264,19 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     const bool raw = listing == kRawSurveysListing;
     std::array<int, kImportChoiceCount> choices{};
     std::copy_n(doc.m_nImportColumns.begin(), kImportChoiceCount, choices.begin());
+    int startRow = doc.m_nImportColumns[kImportChoiceCount];
+    if (!table.curves.empty()) {
+        // A LAS file names its curves: the mapping starts on the ones named
+        // MD, inclination and azimuth, and the rows below the headings.
+        for (const auto& [choice, column] :
+             {std::pair{kImportMd, table.mdColumn}, std::pair{kImportInc, table.incColumn},
+              std::pair{kImportAzi, table.aziColumn}})
+            if (column >= 1)
+                choices[static_cast<size_t>(choice)] = column;
+        startRow = 2;
+    }
     // The dialog takes the table over; the rows are copied from it afterwards.
-    SurveyImportMapping mapping(std::move(table.rows), table.n + 1, listing, choices,
-                                doc.m_nImportColumns[kImportChoiceCount], scc ? 1 : 0);
+    SurveyImportMapping mapping(std::move(table.rows), table.n + 1, listing, choices, startRow, scc ? 1 : 0);
     mapping.OnInitDialog();
     if (runDialog)
         runDialog(mapping);
@@ -188,16 +288,37 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     const int start = std::max(mapping.m_nStartRow, 1);
     const int end = mapping.m_nEndRow - (scc ? 1 : 0);
     const std::array<int, kImportChoiceCount>& cols = mapping.m_columns;
-    const TextRows& rows = mapping.m_table;
+    std::optional<CurveUnitScale> mdScale;
+    if (const std::string refusal = SurveyImportCurveRefusal(table, cols, raw, mdScale); !refusal.empty()) {
+        ShowMessage(refusal);
+        return;
+    }
+    // A LAS file's depths in another length unit than the project's are
+    // converted, exactly, before anything is checked against them.
+    TextRows& rows = mapping.m_table;
+    const CurveUnitScale projectLength{CurveQuantity::Length, Units::FeetPerLengthUnit(doc.m_nLengthUnit)};
+    if (mdScale && mdScale->toBase != projectLength.toBase) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            std::vector<std::string>& row = rows[r];
+            const size_t field = static_cast<size_t>(cols[kImportMd] - 1);
+            double md = 0.0;
+            if (field < row.size() && ParseWholeDouble(TrimBlanks(row[field]), md))
+                row[field] = FormatShortest(ConvertCurveValue(md, *mdScale, projectLength));
+        }
+    }
     const bool tieOn = raw && scc;
     double tieOnMd = 0.0;
     const bool tieOnMdRead = tieOn && ParseWholeDouble(SurveyImportTieOnMd(table.scc, factor), tieOnMd);
-    const SurveyImportSelection selection =
-        SurveyImportSelectRows(rows, start, end, cols, raw, tieOnMdRead ? tieOnMd : -HUGE_VAL, doc.m_nLengthUnit);
+    const SurveyImportSelection selection = SurveyImportSelectRows(
+        rows, start, end, cols, raw, tieOnMdRead ? tieOnMd : -HUGE_VAL, doc.m_nLengthUnit, table.misalignedRows);
     if (selection.kept.empty()) {
         // Nothing the page could take: the listing is not emptied for it, and
         // the engineer is told, or the closed dialog would pass for an import.
-        ShowMessage(SurveyImportNothingMessage(mapping.m_nStartRow, mapping.m_nEndRow, selection.leftOut));
+        ShowMessage(SurveyImportNothingMessage(mapping.m_nStartRow, mapping.m_nEndRow, selection));
+        return;
+    }
+    if (selection.leftOut.size() > selection.kept.size()) {
+        ShowMessage(SurveyImportMostLeftOutMessage(selection));
         return;
     }
     // A listing that starts below the surface hangs from a surface station in
@@ -285,7 +406,7 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     doc.m_bProjectSaved = 0;
     std::string warning;
     if (!selection.leftOut.empty())
-        warning = SurveyImportLeftOutWarning(selection.leftOut);
+        warning = SurveyImportLeftOutWarning(selection);
     if (const std::string lines = GridEmptiedCellLines(grid, emptied); !lines.empty())
         warning += (warning.empty() ? "Warning: " : "\n") + std::string("Imported values not kept, their cells left empty:") + lines;
     if (!warning.empty())

@@ -36,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "the row count lies outside the table");
     for (const auto& row : table.rows)
         FuzzCheck(row.size() <= static_cast<std::size_t>(kSurveyImportFields), "a row holds more fields than kept");
+    for (const int row : table.misalignedRows)
+        FuzzCheck(row >= 0 && static_cast<std::size_t>(row) < table.rows.size(), "a misaligned row outside the table");
+    // A LAS file's curves name file columns of the table.
+    for (const int column : {table.mdColumn, table.incColumn, table.aziColumn})
+        FuzzCheck(column == -1 || (column >= 1 && static_cast<std::size_t>(column) <= table.curves.size()),
+                  "a curve's column outside the curves");
     if (table.hasSccHeader)
         for (const std::string* text : {&table.scc.gridConvergence, &table.scc.tieOnNS, &table.scc.tieOnEW,
                                         &table.scc.tieOnTVD})

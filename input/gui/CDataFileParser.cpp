@@ -8,6 +8,7 @@
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/gui/GridColumnAlignment.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& doc, QWidget* parent)
     : QDialog(parent), m_rules(rules), m_doc(doc) {
@@ -67,6 +70,8 @@ CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& do
     connect(exportParams, &QPushButton::clicked, this, &CDataFileParser::OnExportToParams);
     connect(m_step, &QLineEdit::textEdited, this, &CDataFileParser::OnStepChange);
     connect(m_nullValue, &QLineEdit::textEdited, this, &CDataFileParser::OnNullValueChange);
+    // The drop-down of headings is given before the edit starts, so the
+    // alignment that follows each edit (connected after it) measures it.
     connect(m_mappingGrid, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool*) { m_rules.OnMappingBeforeEdit(row, col); });
     // Each mapping column stays above its data column.
@@ -88,6 +93,7 @@ CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& do
         }
     });
     LoadDataFile();
+    KeepGridColumnsAligned(*m_mappingGrid, *m_dataGrid);
 }
 
 void CDataFileParser::LoadDataFile() {
@@ -98,15 +104,14 @@ void CDataFileParser::LoadDataFile() {
 }
 
 // The titles column stays in view beside the row numbers, as the first
-// visible column follows the data grid's; each settings column is as wide as
-// the data column below it.
+// visible column follows the data grid's; each settings column stands over
+// the data column below it, as wide.
 void CDataFileParser::AlignMappingColumns() {
     GridModel& mapping = m_rules.MappingGrid();
     GridModel& data = m_rules.DataGrid();
     mapping.SetFixedCols(1);
-    data.SetColWidth(0, 84); // room for "Rolling Avg" above the row numbers
-    for (int col = 0; col < mapping.Cols() && col < data.Cols(); ++col)
-        mapping.SetColWidth(col, data.ColWidth(col));
+    data.SetColWidth(0, std::max(data.ColWidth(0), 84)); // room for "Rolling Avg" above the row numbers
+    AlignGridColumns(*m_mappingGrid, *m_dataGrid);
     mapping.SetLeftCol(data.LeftCol());
 }
 

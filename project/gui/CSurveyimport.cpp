@@ -1,5 +1,6 @@
 #include "project/gui/CSurveyimport.h"
 
+#include "platform/grid/gui/GridColumnAlignment.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "project/SurveyImportMapping.h"
@@ -70,6 +71,8 @@ CSurveyimport::CSurveyimport(SurveyImportMapping& mapping, QWidget* parent) : QD
     connect(m_tableGrid, &GridWidget::afterScroll, this, [this] { m_mapping.OnTableGridScroll(); });
     connect(m_import, &QPushButton::clicked, this, &CSurveyimport::OnImport);
     connect(cancel, &QPushButton::clicked, this, &CSurveyimport::reject);
+    // Each mapping cell stands over the file column it names.
+    KeepGridColumnsAligned(*m_mappingGrid, *m_tableGrid);
 }
 
 void CSurveyimport::OnRowEdited(QLineEdit* edit, bool start) {

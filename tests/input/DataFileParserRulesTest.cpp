@@ -1,7 +1,9 @@
 #include "input/DataFileParserRules.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "document/DrillingDataPageData.h"
 #include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "tests/support/Fixtures.h"
@@ -221,7 +223,8 @@ TEST_F(DataFileParserRulesTest, ExportToFileByTheChosenFilter) {
     Load("Depth,ROP\n1000,55\n");
     ui.ExpectSaveFileName(folder.File("out.txt"), 2); // blank-delimited under a .txt name
     ASSERT_TRUE(rules.OnExportToFile(folder.Path().string()));
-    EXPECT_EQ(ReadWholeFile(folder.File("out.txt")), " Depth ROP \r\n1 1000 55 \r\n");
+    // The empty corner cell stands quoted: a run of blanks is one separator.
+    EXPECT_EQ(ReadWholeFile(folder.File("out.txt")), "\"\" Depth ROP \r\n1 1000 55 \r\n");
     ui.ExpectSaveFileName("", 0);
     EXPECT_FALSE(rules.OnExportToFile(folder.Path().string()));
 }
@@ -243,6 +246,87 @@ TEST_F(DataFileParserRulesTest, DeleteRemovesWholeRowsAndEmptiesPartsOfRows) {
     data.Select(1, 1);
     rules.OnDataGridKeyPress('.');
     EXPECT_EQ(data.TextMatrix(1, 1), "3");
+}
+
+// A LAS log in metric units (metric_log.las: depth in m, ROP in m/h, WOB in
+// kdaN, torque in kN.m, standpipe pressure in bar, flow in L/min) exported
+// into the page in each unit system: every value arrives in the unit its
+// column's heading names. Expected values by hand: 1,500 m / 0.3048 =
+// 4,921.26 ft; 25 m/h = 82.021 ft/h; 8 kdaN = 80,000 N / 4.44822 =
+// 17,984.7 lbf = 80 kN / 9.80665 = 8.1577 t; 17.65 kN.m / 1.355818 =
+// 13.018 kft.lbs; 185 bar x 14.50377 = 2,683.2 psi = 18,500 kPa;
+// 2,500 L/min / 3.785412 = 660.43 gpm.
+TEST_F(DataFileParserRulesTest, LasCurvesArriveInTheUnitsOfTheirColumns) {
+    const struct {
+        const char* system;
+        void (*apply)(ProjectDocument&);
+        double md, rop, wob, torque, pressure, flow;
+    } cases[] = {
+        {"field", OnUnitsSetApi, 4921.2598, 82.0210, 17.98472, 13.01797, 2683.198, 660.4301},
+        {"SI", OnUnitsSetSi, 1500.0, 25.0, 8.15773, 13.01797, 185.0, 2500.0},
+        {"Canadian", OnUnitsSetCanadian, 1500.0, 25.0, 8.0, 13.01797, 18500.0, 2500.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        c.apply(doc);
+        for (const char* file : {"metric_log.las", "metric_log_wrapped.las"}) {
+            SCOPED_TRACE(file);
+            rules.m_strFilePath = FixturePath(std::string("drilling_data/") + file);
+            rules.m_nFileType = 6;
+            ASSERT_TRUE(rules.LoadDataFile());
+            rules.SetUpMappingGrid();
+            EXPECT_EQ(data.TextMatrix(0, 4), "TQ (KN.M)");
+            // DEPT, ROP, WOB, TQ, SPP, RPM, FLOW to MD, ROP, WOB, On Btm Tq,
+            // On Btm Pressure, RPM, Flow Rate.
+            const int columns[] = {1, 19, 2, 5, 7, 4, 3};
+            for (int k = 0; k < 7; ++k)
+                mapping.SetTextMatrix(0, k + 1, target.TextMatrix(0, columns[k]));
+            ui.ExpectMessage(kResetQuestion, IDYES, "Export Data");
+            ASSERT_TRUE(rules.OnExportToParams(doc));
+            EXPECT_NEAR(CAtof(target.TextMatrix(1, 1)), c.md, 1e-4);
+            EXPECT_NEAR(CAtof(target.TextMatrix(1, 19)), c.rop, 1e-4);
+            EXPECT_NEAR(CAtof(target.TextMatrix(1, 2)), c.wob, 1e-5);
+            EXPECT_NEAR(CAtof(target.TextMatrix(1, 5)), c.torque, 1e-5);
+            EXPECT_NEAR(CAtof(target.TextMatrix(1, 7)), c.pressure, 1e-3);
+            EXPECT_NEAR(CAtof(target.TextMatrix(1, 3)), c.flow, 1e-4);
+            EXPECT_EQ(target.TextMatrix(1, 4), "120");
+            EXPECT_EQ(target.TextMatrix(2, 5), ""); // the null stays empty, never converted
+        }
+    }
+    // In kN.m the torque is taken as it stands.
+    OnUnitsTorqueKnm(doc);
+    mapping.SetTextMatrix(0, 4, target.TextMatrix(0, 5));
+    ui.ExpectMessage(kResetQuestion, IDYES, "Export Data");
+    ASSERT_TRUE(rules.OnExportToParams(doc));
+    EXPECT_EQ(target.TextMatrix(1, 5), "17.65");
+}
+
+// A curve whose unit is missing, unknown or of another quantity is refused
+// by name before anything is asked or changed.
+TEST_F(DataFileParserRulesTest, ACurveThatCannotBeConvertedRefusesTheExport) {
+    OnUnitsSetApi(doc);
+    doc.m_bProjectSaved = 1;
+    WriteWholeFile(folder.File("log.las"), "~V\n VERS. 2.0 :\n WRAP. NO :\n~C\n DEPT.M :\n TQ.KN :\n WOB. :\n"
+                                           " SPP.ATM :\n RPM.M :\n~A\n1500 17 8 185 120\n");
+    rules.m_strFilePath = folder.File("log.las");
+    rules.m_nFileType = 6;
+    ASSERT_TRUE(rules.LoadDataFile());
+    rules.SetUpMappingGrid();
+    const int columns[] = {1, 5, 2, 7, 4};
+    for (int k = 0; k < 5; ++k)
+        mapping.SetTextMatrix(0, k + 1, target.TextMatrix(0, columns[k]));
+    target.SetTextMatrix(1, 1, "5");
+    ui.ExpectMessage("Error: Nothing exported:\n"
+                     "the curve TQ (KN) is a weight, not a torque for \"On Btm Tq (kftlbs)\"\n"
+                     "the curve WOB has no unit: its values cannot be taken as \"WOB (klbs)\"\n"
+                     "the curve SPP (ATM) is in a unit the parser does not know: its values cannot be taken as "
+                     "\"On Btm Pressure (psi)\"\n"
+                     "the curve RPM (M) is a length, not a rotary speed for \"RPM\"\n"
+                     "Map the curve to another column or to none, or give it its unit in the file's ~C section.",
+                     IDOK, "Export Data");
+    EXPECT_FALSE(rules.OnExportToParams(doc));
+    EXPECT_EQ(target.TextMatrix(1, 1), "5");
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
 }
 
 } // namespace

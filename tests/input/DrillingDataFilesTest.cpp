@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,12 +89,13 @@ TEST(DrillingDataFilesTest, QuotedFieldsReadAsSpreadsheetsWriteThem) {
         {3, "\"say \"\"hi\"\"\",2\n", {{"say \"hi\"", "2"}}},
         {3, "\"two\r\nlines\",x\r\nnext,y\r\n", {{"two\r\nlines", "x"}, {"next", "y"}}},
         {3, "\"\",,\"\"\r\n", {{"", "", ""}}},
-        {3, "5\" OD,6\n", {{"5\" OD", "6"}}},         // a quote inside a field is text
-        {3, "\"ab\"cd,e\n", {{"abcd", "e"}}},         // text after the closing quote stays
+        {3, "5\" OD,6\n", {{"5\" OD", "6"}}}, // a quote inside a field is text
+        {3, "\"ab\"cd,e\n", {{"abcd", "e"}}}, // text after the closing quote stays
         {3, "x,\"never closed\nmore\n", {{"x", "never closed\nmore\n"}}},
         {2, "\"PDC bit\" 12.25 \r\n", {{"PDC bit", "12.25"}}},
-        {2, "a  \"b\"\n", {{"a", "", "b"}}},
-        {1, "\"a\tb\"\n", {{"\"a", "b\""}}},       // TAB files have no quoting
+        {2, "a  \"b\"\n", {{"a", "b"}}},     // a run of blanks is one separator
+        {2, "a \"\" b\n", {{"a", "", "b"}}}, // an empty cell keeps its place quoted
+        {1, "\"a\tb\"\n", {{"\"a", "b\""}}}, // TAB files have no quoting
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,7 +121,8 @@ TEST(DrillingDataFilesTest, LasCurvesAreRowZeroAndNullsEmpty) {
     TextRows table;
     std::string error;
     ASSERT_TRUE(ReadDrillingDataFile(6, FixturePath("drilling_data/rig_log.las"), table, error)) << error;
-    const TextRows expected = {{"DEPT", "ROP", "WOB"}, {"1000.0", "55.2", ""}, {"1000.5", "60.1", "22.5"}};
+    const TextRows expected = {
+        {"DEPT (FT)", "ROP (FT/HR)", "WOB (KLBS)"}, {"1000.0", "55.2", ""}, {"1000.5", "60.1", "22.5"}};
     EXPECT_EQ(table, expected);
 }
 
@@ -130,7 +133,7 @@ TEST(DrillingDataFilesTest, LasCurvesHeadTheTableOnceAndTheExportReadsBack) {
     TextRows table;
     std::string error;
     ASSERT_TRUE(ParseLasText(text, table, error)) << error;
-    EXPECT_EQ(table, (TextRows{{"DEPT", "ROP"}, {"1000", "55"}, {"1001", "56"}}));
+    EXPECT_EQ(table, (TextRows{{"DEPT (ft)", "ROP (ft/h)"}, {"1000", "55"}, {"1001", "56"}}));
     TextRows again;
     ASSERT_TRUE(ParseLasText(LasFileText(table), again, error)) << error;
     EXPECT_EQ(again, table);
@@ -177,7 +180,6 @@ TEST(DrillingDataFilesTest, UnreadableFilesSayWhyAndGiveNothing) {
         {1, folder.Path().string(), "Error: Could not open file"}, // a folder, not a file
         {5, FixturePath("spreadsheet/random_bytes.xlsx"), "Error: Could not read the workbook"},
         {5, FixturePath("spreadsheet/truncated.xlsx"), "Error: Could not read the workbook"},
-        {6, FixturePath("drilling_data/wrapped.las"), "Error: Wrapped LAS files are not supported"},
         {6, folder.File("notlas.las"), "Error: The file is not a LAS file"},
         {7, folder.File("notlas.las"), "Error: Unknown file type"},
     };
@@ -199,3 +201,47 @@ TEST(DrillingDataFilesTest, ExportFilterLeavesOutOldWorkbooks) {
 }
 
 } // namespace
+
+// A wrapped LAS 2.0 log reads as its unwrapped twin: the same curves with
+// their units, the same steps, the null value emptied.
+TEST(DrillingDataFilesTest, AWrappedLasLogReadsAsItsTwin) {
+    TextRows plain;
+    TextRows wrapped;
+    std::vector<LasCurve> curves;
+    std::string error;
+    ASSERT_TRUE(ReadDrillingDataFile(6, FixturePath("drilling_data/metric_log.las"), plain, error, &curves)) << error;
+    ASSERT_TRUE(ReadDrillingDataFile(6, FixturePath("drilling_data/metric_log_wrapped.las"), wrapped, error)) << error;
+    EXPECT_EQ(wrapped, plain);
+    ASSERT_EQ(plain.size(), 4u);
+    EXPECT_EQ(plain[0], (std::vector<std::string>{"DEPT (M)", "ROP (M/HR)", "WOB (KDAN)", "TQ (KN.M)", "SPP (BAR)",
+                                                  "RPM (RPM)", "FLOW (L/MIN)"}));
+    EXPECT_EQ(plain[2], (std::vector<std::string>{"1500.50", "27.50", "8.50", "", "186.50", "121", "2510.0"}));
+    ASSERT_EQ(curves.size(), 7u);
+    EXPECT_EQ(curves[3].mnemonic, "TQ");
+    EXPECT_EQ(curves[3].unit, "KN.M");
+    ASSERT_TRUE(ReadDrillingDataFile(6, FixturePath("drilling_data/wrapped.las"), wrapped, error)) << error;
+    EXPECT_EQ(wrapped, (TextRows{{"DEPT (FT)", "ROP (FT/HR)"}, {"1000.0", "55.2"}}));
+}
+
+// A blank-separated rig log in fixed-width columns, semicolons and quoted
+// thousands separators: each value stays under its curve.
+TEST(DrillingDataFilesTest, TextLogsAsLoggersWriteThemKeepEachValueUnderItsCurve) {
+    const struct {
+        int type;
+        const char* text;
+    } cases[] = {
+        {2, "    Depth      ROP      WOB\n  1500.00    25.00     8.00\n  1500.50             8.50\n"},
+        {1, "    Depth      ROP      WOB\n  1500.00    25.00     8.00\n  1500.50             8.50\n"},
+        {3, "Depth;ROP;WOB\n1500,00;25,00;8,00\n1500,50;;8,50\n"},
+        {3, "Depth,ROP,WOB\n\"1,500.00\",25.00,8.00\n\"1,500.50\",,8.50\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScratchFolder folder;
+        WriteWholeFile(folder.File("log.txt"), c.text);
+        TextRows table;
+        std::string error;
+        ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File("log.txt"), table, error)) << error;
+        EXPECT_EQ(table, (TextRows{{"Depth", "ROP", "WOB"}, {"1500.00", "25.00", "8.00"}, {"1500.50", "", "8.50"}}));
+    }
+}

@@ -38,8 +38,9 @@ TEST(SurveyFileReaders, EachFormSplitsAndCountsItsRows) {
     const ReaderCase cases[] = {
         // TAB: two TABs give an empty middle field; one empty row follows the lines.
         {"tab", SurveyFileForm::TabDelimited, "tab_fields.txt", 1, 2, {{0, 0, "1000"}, {0, 1, ""}, {0, 2, "45"}}},
-        // Space form: two spaces are two separators.
-        {"space", SurveyFileForm::SpaceDelimited, "space_fields.txt", 1, 2, {{0, 0, "1000"}, {0, 1, ""}, {0, 2, "45"}}},
+        // Space form: a run of blanks is one separator (columns padded to a
+        // fixed width).
+        {"space", SurveyFileForm::SpaceDelimited, "space_fields.txt", 1, 2, {{0, 0, "1000"}, {0, 1, "45"}}},
         // A heading line is a row like the others (file row 1).
         {"comma",
          SurveyFileForm::CommaDelimited,
@@ -47,13 +48,14 @@ TEST(SurveyFileReaders, EachFormSplitsAndCountsItsRows) {
          4,
          5,
          {{0, 0, "MD"}, {1, 0, "0"}, {2, 1, "10"}, {3, 2, "90"}, {4, 0, ""}}},
-        // LAS: runs of blanks separate; "~A" and "END" (one field) are dropped, no empty row follows.
+        // LAS: the curve headings of ~C, then the ~A steps; the header lines
+        // are no rows, "END" (one field) is dropped, no empty row follows.
         {"las",
          SurveyFileForm::Las,
          "survey.las",
-         5,
-         6,
-         {{0, 0, "~Version"}, {4, 0, "1000.0"}, {4, 2, "45.0"}, {5, 1, "12.5"}}},
+         2,
+         3,
+         {{0, 0, "DEPT (M)"}, {1, 0, "1000.0"}, {1, 2, "45.0"}, {2, 1, "12.5"}}},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,4 +208,42 @@ TEST(SurveyFileReaders, BadFilesAreRefusedWithAMessageAndAnEmptyTable) {
                                table, error));
     for (const auto& row : table.rows)
         EXPECT_LE(row.size(), static_cast<size_t>(kSurveyImportFields));
+}
+
+// The readers over the forms contractors send one listing in: every station
+// row holds MD, inclination and azimuth in fields 0 to 2, as numbers.
+TEST(SurveyFileReaders, ContractorsFormsGiveEveryStationInItsColumns) {
+    const struct {
+        const char* fixture;
+        SurveyFileForm form;
+        int firstStation; // table row
+    } cases[] = {
+        {"survey_fixed.txt", SurveyFileForm::SpaceDelimited, 5},
+        {"survey_fixed.txt", SurveyFileForm::TabDelimited, 5},
+        {"survey_tabs.txt", SurveyFileForm::TabDelimited, 1},
+        {"survey_quoted.csv", SurveyFileForm::CommaDelimited, 1},
+        {"survey_semicolon.csv", SurveyFileForm::CommaDelimited, 1},
+        {"survey_plain.las", SurveyFileForm::Las, 1},
+        {"survey_wrapped.las", SurveyFileForm::Las, 1},
+    };
+    const char* const md[] = {"0.00",    "150.00",  "313.61",  "480.00",  "650.25",  "812.40",  "997.89",
+                              "1026.56", "1210.00", "1405.75", "1598.20", "1803.44", "2010.10", "2395.00"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const SurveyImportTable table = ReadFixture(c.form, c.fixture);
+        for (int k = 0; k < 14; ++k)
+            EXPECT_EQ(TextRowsCell(table.rows, c.firstStation + k, 0), md[k]) << k;
+        EXPECT_EQ(TextRowsCell(table.rows, c.firstStation + 7, 1), "19.45");
+        EXPECT_EQ(TextRowsCell(table.rows, c.firstStation + 7, 2), "100.25");
+        // Only heading lines may stand outside the columns.
+        for (int row : table.misalignedRows)
+            EXPECT_LT(row, c.firstStation);
+    }
+    // A LAS file's curves name its columns.
+    const SurveyImportTable las = ReadFixture(SurveyFileForm::Las, "survey_wrapped.las");
+    EXPECT_EQ(las.rows[0], (std::vector<std::string>{"DEPT (M)", "INCL (DEG)", "AZIM (DEG)", "TVD (M)"}));
+    EXPECT_EQ(las.n, 14);
+    EXPECT_EQ(las.mdColumn, 1);
+    EXPECT_EQ(las.incColumn, 2);
+    EXPECT_EQ(las.aziColumn, 3);
 }

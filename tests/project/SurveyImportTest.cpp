@@ -292,24 +292,20 @@ TEST_F(SurveyImportCommand, CancelOrARefusedFileChangesNothing) {
     EXPECT_EQ(doc.m_bProjectSaved, 1);
 }
 
-TEST_F(SurveyImportCommand, TheChosenFilterDecidesTheForm) {
-    // "1000 10 45" read as space-delimited is a station; read as
-    // TAB-delimited the whole line is one field, which is no number: the row
-    // is not imported and the listing stays as it was.
+TEST_F(SurveyImportCommand, TheLinesDecideTheSeparatorWhicheverTextFormWasChosen) {
+    // "1000 10 45" is a station read in the space form, and in the TAB form
+    // the dialog opens on: its values are separated by blanks, not read as
+    // one field that is no number.
     WriteWholeFile(folder.File("spaced.txt"), "1000 10 45\n");
-    ui.ExpectOpenFileName(folder.File("spaced.txt"), 2);
-    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
-    ImportSurveyFile(doc, Dialog(""));
-    EXPECT_EQ(grid.TextMatrix(2, 1), "1000.00");
-    EXPECT_EQ(grid.TextMatrix(2, 2), "10.00");
-    const Snapshot before = Take();
-    ui.ExpectOpenFileName(folder.File("spaced.txt"), 1);
-    ui.ExpectMessage("Nothing imported from rows 1 to 2 of the file: row 1 has a value missing, not a number or "
-                     "out of range, or an MD not below the row before, and the others are blank. The surveys are "
-                     "unchanged.",
-                     IDOK, "Zaveza Dozudavidiz");
-    ImportSurveyFile(doc, Dialog(""));
-    EXPECT_TRUE(Take() == before);
+    for (int filter : {2, 1}) {
+        SCOPED_TRACE(filter);
+        ui.ExpectOpenFileName(folder.File("spaced.txt"), filter);
+        ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+        ImportSurveyFile(doc, Dialog(""));
+        EXPECT_EQ(grid.TextMatrix(2, 1), "1000.00");
+        EXPECT_EQ(grid.TextMatrix(2, 2), "10.00");
+        EXPECT_EQ(grid.TextMatrix(2, 3), "45.00");
+    }
 }
 
 // The open dialog starts on "Tab Delimited": a .csv file opened without
@@ -389,7 +385,10 @@ TEST_F(SurveyImportCommand, RowsThePageWouldNotTakeAreLeftOutAndNamed) {
         lines += "Heading line " + FormatInt(k) + "\n";
     lines += "0,0,0\n2000,0,0\n3000,20,45\n2500,25,45\n4000,abc,45\n6000,-999.25,45\n8000,40,46\n";
     const std::string warning = "Warning: 3 rows of the file not imported (rows 13, 14, 15): a value missing, not a "
-                                "number or out of range, or an MD not below the row before";
+                                "number or out of range, or an MD not below the row before\n"
+                                "row 13: MD 2500 not below the row before\n"
+                                "row 14: INC \"abc\" not a number\n"
+                                "row 15: INC \"-999.25\" not a number";
 
     // Cancel at the overwrite question: nothing changes, nothing is named.
     const Snapshot before = Take();
@@ -417,7 +416,9 @@ TEST_F(SurveyImportCommand, RawRowsNeedSixSignedReadingsBelowTheRowBefore) {
                     "1200,-0.12,0.21,0.91,-24,3.5,40\n");
     ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
     ui.ExpectMessage("Warning: 2 rows of the file not imported (rows 2, 3): a value missing, not a number or out of "
-                     "range, or an MD not below the row before");
+                     "range, or an MD not below the row before\n"
+                     "row 2: MD 900 not below the row before\n"
+                     "row 3: GY missing");
     ImportSurveyFile(doc, Dialog("1"));
     ASSERT_EQ(grid.Rows(), 4);
     EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 1000.0);
@@ -427,13 +428,14 @@ TEST_F(SurveyImportCommand, RawRowsNeedSixSignedReadingsBelowTheRowBefore) {
 
 TEST_F(SurveyImportCommand, ARangeEndingOnAStationStillLeavesABlankEntryRow) {
     // LAS rows have no empty row after them: the default range ends on the
-    // last station (the stations below a surface row, the first at 1,000 ft).
+    // last station (the stations below a surface row, the first at 1,000 m,
+    // 3,280.84 ft in the project's feet).
     ui.ExpectOpenFileName(FixturePath("survey_import/survey.las"), 7);
     ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
-    ImportSurveyFile(doc, Dialog("5"));
+    ImportSurveyFile(doc, Dialog(""));
     ASSERT_EQ(grid.Rows(), 5);
     EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 0.0);
-    EXPECT_EQ(CAtof(grid.TextMatrix(2, 1)), 1000.0);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "3280.84");
     EXPECT_EQ(CAtof(grid.TextMatrix(3, 2)), 12.5);
     EXPECT_FALSE(grid.TextMatrix(3, 4).empty());
     EXPECT_TRUE(LastRowBlank());
@@ -457,7 +459,8 @@ TEST_F(SurveyImportCommand, ARangeThatHoldsNothingSaysSoAndChangesNothing) {
          "Nothing imported from rows 1 to 3 of the file: " + blank + ". The surveys are unchanged."},
         {"depths without inclination and azimuth", "1000\n2000\n", "1", "2",
          "Nothing imported from rows 1 to 2 of the file: rows 1, 2 have a value missing, not a number or out of "
-         "range, or an MD not below the row before, and the others are blank. The surveys are unchanged."},
+         "range, or an MD not below the row before, and the others are blank. The surveys are unchanged.\n"
+         "row 1: INC missing\nrow 2: INC missing"},
     };
     page.m_actualSurveys = {{"", "MD", "Inc", "Azi"}, {"1", "0", "0", "0"}, {"2", "500", "5", "90"}};
     doc.m_bProjectSaved = 1;
@@ -645,7 +648,8 @@ TEST_F(SurveyImportCommand, AnMdDeeperThanAnyWellLeavesItsRowOutAndNamed) {
     ChooseCommaFile("0,0,0\n2000,0,0\n99000,30,45\n100001,35,45\n");
     ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
     ui.ExpectMessage("Warning: 1 rows of the file not imported (rows 4): a value missing, not a number or out of "
-                     "range, or an MD not below the row before");
+                     "range, or an MD not below the row before\n"
+                     "row 4: MD 100001 deeper than any well (at most 100,000 ft, 30,480 m)");
     ImportSurveyFile(doc, Dialog("1"));
     EXPECT_EQ(Column(1), (std::vector<std::string>{"0.00", "2000.00", "99000.00", ""}));
 }
@@ -669,4 +673,124 @@ TEST_F(SurveyImportCommand, EveryCellTheImportEmptiesIsNamed) {
     ImportSurveyFile(doc, Dialog(""));
     EXPECT_EQ(grid.TextMatrix(1, 8), "");
     EXPECT_EQ(grid.TextMatrix(1, 1), "1640.42"); // the rest of the tie-on stands
+}
+
+// One offshore listing of 14 stations (metres) as contractors send it: fixed
+// width under a heading block, TABs, a spreadsheet's CSV with quoted
+// thousands separators, semicolons with decimal commas, and LAS 2.0 plain
+// and wrapped (make_text_forms.py). Every form imports every station, and
+// the TD stands where minimum curvature worked independently puts it (TVD
+// 2,138.6304 m, N -115.3126 m, E 881.8082 m at 2,395 m MD). The LAS files
+// name their depths in metres, so a project in feet gets them converted.
+TEST_F(SurveyImportCommand, EveryFormOfAContractorsListingImportsEveryStation) {
+    const struct {
+        const char* fixture;
+        int filter;
+        int lengthUnit;
+        const char* startRow;
+    } cases[] = {
+        {"survey_fixed.txt", 2, 3, "6"}, // Space delimited
+        {"survey_fixed.txt", 1, 3, "6"}, // the dialog's first entry, TAB, left selected
+        {"survey_tabs.txt", 1, 3, "2"},   {"survey_quoted.csv", 3, 3, "2"}, {"survey_semicolon.csv", 3, 3, "2"},
+        {"survey_plain.las", 7, 3, ""}, // the headings row is passed over by itself
+        {"survey_wrapped.las", 7, 3, ""}, {"survey_plain.las", 7, 1, ""},   {"survey_wrapped.las", 7, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " filter " + std::to_string(c.filter) + " unit " +
+                     std::to_string(c.lengthUnit));
+        doc.m_nLengthUnit = c.lengthUnit;
+        doc.m_nImportColumns = {1, 2, 3, -1, -1, -1, -1, -1, -1, 1};
+        const double feet = c.lengthUnit == 1 ? 1 / 0.3048 : c.lengthUnit == 2 ? 3937.0 / 1200.0 : 1.0;
+        ui.ExpectOpenFileName(FixturePath("survey_import/" + std::string(c.fixture)), c.filter);
+        ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+        ImportSurveyFile(doc, Dialog(c.startRow));
+        EXPECT_EQ(ui.Pending(), 0u);
+        ASSERT_EQ(grid.Rows(), 16); // 14 stations, the entry row below them, the heading
+        EXPECT_TRUE(LastRowBlank());
+        EXPECT_NEAR(CAtof(grid.TextMatrix(8, 1)), 1026.56 * feet, 0.005);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(8, 2)), 19.45, 1e-9);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(14, 1)), 2395.0 * feet, 0.005);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(14, 4)), 2138.6304 * feet, 0.01);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(14, 5)), -115.3126 * feet, 0.01);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(14, 6)), 881.8082 * feet, 0.01);
+    }
+}
+
+// Left at the first row, a fixed-width file's heading block is named line by
+// line with its reason, in one message, and the stations all come in.
+TEST_F(SurveyImportCommand, EveryLineNotTakenIsNamedWithItsReason) {
+    doc.m_nLengthUnit = 3;
+    ui.ExpectOpenFileName(FixturePath("survey_import/survey_fixed.txt"), 2);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ui.ExpectMessage("Warning: 4 rows of the file not imported (rows 1, 2, 4, 5): a value missing, not a number or "
+                     "out of range, or an MD not below the row before\n"
+                     "row 1: MD \"SURVEY\" not a number\n"
+                     "row 2: MD \"Calculation:\" not a number\n"
+                     "row 4: MD \"MD\" not a number\n"
+                     "row 5: MD \"(m)\" not a number");
+    ImportSurveyFile(doc, Dialog("1"));
+    EXPECT_EQ(grid.Rows(), 16);
+
+    // A line missing its inclination keeps its azimuth under the azimuth
+    // column and is named, not read with the azimuth as inclination.
+    WriteWholeFile(folder.File("short.txt"), "      MD     Inc     Azi     TVD\n"
+                                             "    0.00    0.00    0.00    0.00\n"
+                                             " 1000.00   10.00   45.00  995.00\n"
+                                             " 1100.00           46.00 1093.00\n"
+                                             " 1200.00   12.00   47.00 1190.00\n"
+                                             "     1300.00   13.00        1280.00\n"
+                                             " 1400.00   14.00   48.00 1375.00\n");
+    ui.ExpectOpenFileName(folder.File("short.txt"), 2);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ui.ExpectMessage("Warning: 2 rows of the file not imported (rows 4, 6): a value missing, not a number or out of "
+                     "range, or an MD not below the row before\n"
+                     "row 4: INC missing\n"
+                     "row 6: its values do not stand under the file's columns (a value missing in the line)");
+    ImportSurveyFile(doc, Dialog("2"));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0.00", "1000.00", "1200.00", "1400.00", ""}));
+}
+
+// A file of which most rows cannot be taken is refused before the listing
+// is touched: the few rows left would replace the listing with a fragment.
+TEST_F(SurveyImportCommand, AFileOfWhichMostRowsAreNotTakenIsRefused) {
+    page.m_actualSurveys = {{"", "MD", "Inc", "Azi"}, {"1", "0", "0", "0"}, {"2", "500", "5", "90"}};
+    doc.m_bProjectSaved = 1;
+    const Snapshot before = Take();
+    ChooseCommaFile("0,0,0\n1000,10,45\n1100|11|46\n1200|12|47\n1300|13|48\n");
+    ui.ExpectMessage("Error: 3 of the 5 rows of the chosen range that hold values cannot be taken; the file is not "
+                     "imported and the surveys are unchanged. Check the columns and rows chosen, and the file's form.\n"
+                     "row 3: MD \"1100|11|46\" not a number\n"
+                     "row 4: MD \"1200|12|47\" not a number\n"
+                     "row 5: MD \"1300|13|48\" not a number");
+    ImportSurveyFile(doc, Dialog("1"));
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+// A LAS depth curve without a unit, or an angle not in degrees, is refused
+// by name: its numbers are never taken as those of another unit.
+TEST_F(SurveyImportCommand, ALasCurveOfAnUnknownUnitIsRefusedByName) {
+    const struct {
+        const char* curves;
+        const char* message;
+    } cases[] = {
+        {" DEPT.   : depth\n INCL.DEG :\n AZIM.DEG :\n",
+         "Error: The survey file is not imported:\nthe curve DEPT has no unit: its depths cannot be taken as MD"},
+        {" DEPT.S  : time\n INCL.DEG :\n AZIM.DEG :\n",
+         "Error: The survey file is not imported:\nthe curve DEPT (S) is in a unit the import does not know: its "
+         "depths cannot be taken as MD"},
+        {" DEPT.M  : depth\n INCL.RAD :\n AZIM.DEG :\n",
+         "Error: The survey file is not imported:\nthe curve INCL (RAD) is not in degrees: it cannot be taken as INC"},
+    };
+    page.m_actualSurveys = {{"", "MD", "Inc", "Azi"}, {"1", "0", "0", "0"}, {"2", "500", "5", "90"}};
+    const Snapshot before = Take();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.curves);
+        WriteWholeFile(folder.File("curves.las"),
+                       std::string("~V\n VERS. 2.0 :\n WRAP. NO :\n~C\n") + c.curves + "~A\n0 0 0\n1000 10 45\n");
+        ui.ExpectOpenFileName(folder.File("curves.las"), 7);
+        ui.ExpectMessage(c.message);
+        ImportSurveyFile(doc, Dialog(""));
+        EXPECT_TRUE(Take() == before);
+    }
 }

@@ -2,13 +2,16 @@
 
 #include "document/DrillingDataPageData.h"
 #include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/ScriptedModals.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -123,6 +126,72 @@ TEST_F(DataFileParserWindowTest, CancelledChoiceOpensNothing) {
     });
     RunDataFileParser(doc, nullptr);
     EXPECT_EQ(doc.m_drillingDataPage.m_nDrillingDataCount, 1);
+}
+
+// Each mapping column stands over its data column after a pick from the
+// drop-down (whose headings widen the column) and after Reload File: a
+// mapping picked by mouse above a curve lands on that curve.
+TEST_F(DataFileParserWindowTest, MappingColumnsStayOverTheirDataColumnsAfterPicksAndReload) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        metric ? OnUnitsSetSi(doc) : OnUnitsSetApi(doc);
+        ui.ExpectOpenFileName(FixturePath("drilling_data/metric_log.las"), 6);
+        bool ran = false;
+        ScriptedModals modals([&](QDialog& dialog) {
+            auto& window = dynamic_cast<CDataFileParser&>(dialog);
+            window.resize(1280, 800);
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+            GridWidget& mappingView = *window.MappingGrid();
+            GridWidget& dataView = *window.DataGrid();
+            GridModel& data = *dataView.Model();
+            GridModel& mapping = *mappingView.Model();
+            // The curves with their units head the data columns.
+            EXPECT_EQ(data.TextMatrix(0, 4), "TQ (KN.M)");
+            EXPECT_EQ(data.TextMatrix(0, 7), "FLOW (L/MIN)");
+
+            auto expectAligned = [&](const char* when) {
+                QApplication::processEvents();
+                ASSERT_EQ(mapping.Cols(), data.Cols()) << when;
+                for (int col = 0; col < data.Cols(); ++col) {
+                    const QRect above = mappingView.CellRect(0, col);
+                    const QRect below = dataView.CellRect(1, col);
+                    if (below.isEmpty())
+                        continue;
+                    const QPoint a = mappingView.viewport()->mapTo(&window, above.topLeft());
+                    const QPoint b = dataView.viewport()->mapTo(&window, below.topLeft());
+                    EXPECT_EQ(a.x(), b.x()) << when << ", column " << col;
+                    EXPECT_EQ(above.width(), below.width()) << when << ", column " << col;
+                    // A click over the middle of data column col lands on mapping column col.
+                    EXPECT_EQ(mappingView.ColAt(above.center().x()), col) << when;
+                }
+            };
+            auto pick = [&](int col, int heading) {
+                mapping.Select(0, col);
+                mappingView.StartEdit();
+                ASSERT_TRUE(mappingView.IsEditing());
+                ASSERT_NE(mappingView.ComboEditor(), nullptr);
+                mappingView.ComboEditor()->setCurrentIndex(heading);
+                emit mappingView.ComboEditor()->activated(heading);
+                QApplication::processEvents();
+            };
+            expectAligned("opened");
+            // "On Btm Tq (kftlbs)" (heading 4) over the torque curve, then
+            // "Flow Rate (gpm)" (heading 2) over the flow curve.
+            pick(4, 4);
+            expectAligned("after the first pick");
+            pick(7, 2);
+            expectAligned("after the second pick");
+            EXPECT_EQ(mapping.TextMatrix(0, 4), "4"); // the picked position, turned into its heading on leaving
+            ParserPicture(window, metric ? "data_file_parser_las_metric.png" : "data_file_parser_las_field.png");
+            QTest::mouseClick(window.findChild<QPushButton*>("reloadFile"), Qt::LeftButton);
+            expectAligned("after Reload File");
+            ran = true;
+            return int(QDialog::Rejected);
+        });
+        RunDataFileParser(doc, nullptr);
+        EXPECT_TRUE(ran);
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/SurveyFileReaders.h"
 #include "project/SurveyImportMapping.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -110,4 +113,45 @@ TEST(CSurveyimport, EscapeCancels) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(mapping->m_bCancelled, 1);
     EXPECT_FALSE(mapping->m_bImported);
+}
+
+// A LAS file's table opens with its curve headings in the first row, the
+// mapping on the curves that name MD, inclination and azimuth, and each
+// mapping column over its file column after the picks.
+TEST(CSurveyimport, ALasTableShowsItsCurvesUnderTheirMapping) {
+    TestUserInterface ui;
+    SurveyImportTable table;
+    std::string error;
+    ASSERT_TRUE(ReadSurveyFile(SurveyFileForm::Las, FixturePath("survey_import/survey_wrapped.las"), 1.0, table,
+                               error))
+        << error;
+    std::array<int, kImportChoiceCount> choices = kSurveyImportDefaultColumns;
+    choices[kImportMd] = table.mdColumn;
+    choices[kImportInc] = table.incColumn;
+    choices[kImportAzi] = table.aziColumn;
+    SurveyImportMapping mapping(table.rows, table.n + 1, kActualSurveysListing, choices, 2);
+    mapping.OnInitDialog();
+    CSurveyimport dialog(mapping);
+    dialog.resize(1280, 800);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(mapping.m_tableGrid.TextMatrix(1, 2), "INCL (DEG)");
+    EXPECT_EQ(dialog.StartRowEdit()->text(), "2");
+    PickMapping(dialog, 4, 3); // N/A over the TVD curve
+    PickMapping(dialog, 2, 1);
+    QApplication::processEvents();
+    GridWidget& above = *dialog.MappingGrid();
+    GridWidget& below = *dialog.TableGrid();
+    for (int col = 0; col <= 4; ++col) {
+        const QRect a = above.CellRect(1, col);
+        const QRect b = below.CellRect(2, col);
+        EXPECT_EQ(above.viewport()->mapTo(&dialog, a.topLeft()).x(), below.viewport()->mapTo(&dialog, b.topLeft()).x())
+            << col;
+        EXPECT_EQ(a.width(), b.width()) << col;
+    }
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+        dialog.grab().save(QString::fromLocal8Bit(folder) + "/survey-import-las.png");
+    EXPECT_EQ(mapping.MappedName(1), "MD");
+    EXPECT_EQ(mapping.MappedName(2), "INC");
+    EXPECT_EQ(mapping.MappedName(3), "AZI");
 }
