@@ -1056,8 +1056,6 @@ TEST_F(CPressureGradsPanelTest, AKickTheOpenHolesPoreRaisesIsSaidUnderTheTables)
     EXPECT_FALSE(window.DepthNote()->isVisible());
 }
 
-} // namespace
-
 // The panel works its annular capacity from the well: 8 1/2 in hole round
 // the 6 3/4 in motor is pi / 4 (8.5^2 - 6.75^2) = 20.960 in^2, 0.025925
 // bbl/ft (shown 0.0259) or 0.013523 m3/m (0.0135). A capacity the engineer
@@ -1100,3 +1098,5 @@ TEST_F(CPressureGradsTest, ATypedAnnularCapacityThatIsNotTheWellsIsKeptAndNamed)
         EXPECT_NE(reopened.DepthNote()->text().toStdString().find(c.note), std::string::npos);
     }
 }
+
+} // namespace
