@@ -1,5 +1,6 @@
 #include "wellsite_tools/WellsiteSnapshot.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
@@ -123,20 +124,6 @@ std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveySta
 
 namespace {
 
-// Two depths closer than this (metres) are one depth.
-constexpr double kWellsiteDepthTolerance = 0.005;
-
-ArcStation WellsiteArcStation(const SurveyStation& station) {
-    ArcStation s;
-    s.md = station[kStationMd];
-    s.inclination = station[kStationInclination];
-    s.azimuth = station[kStationAzimuth];
-    s.tvd = station[kStationTvd];
-    s.north = station[kStationNorth];
-    s.east = station[kStationEast];
-    return s;
-}
-
 void PlaceStationAt(std::vector<SurveyStation>& stations, double md, double tolerance) {
     for (std::size_t i = 0; i < stations.size(); ++i) {
         double& at = stations[i][kStationMd];
@@ -147,7 +134,7 @@ void PlaceStationAt(std::vector<SurveyStation>& stations, double md, double tole
         if (i + 1 >= stations.size() || !(at < md && md < stations[i + 1][kStationMd]))
             continue;
         ArcStation point;
-        if (!ArcSegment(WellsiteArcStation(stations[i]), WellsiteArcStation(stations[i + 1])).At(md, point))
+        if (!ArcSegment(ArcStationOf(stations[i]), ArcStationOf(stations[i + 1])).At(md, point))
             return;
         SurveyStation station;
         station[kStationMd] = md;
@@ -169,7 +156,7 @@ std::vector<SurveyStation> WellsiteCalculationStations(const std::vector<SurveyS
     CSurveys surveys;
     std::vector<SurveyStation> stations =
         surveys.ResampleStations(kWellsiteStationStepFeet / feetPerUnit, chosen, -9999.25, end);
-    const double tolerance = kWellsiteDepthTolerance / (Units::kMetresPerFoot * feetPerUnit);
+    const double tolerance = DepthToleranceOfUnit(feetPerUnit);
     for (double depth : depths)
         if (std::isfinite(depth) && depth > 0.0)
             PlaceStationAt(stations, depth, tolerance);

@@ -1,6 +1,7 @@
 #include "engines/surveys/ArcInterpolation.h"
 
 #include "engines/surveys/SurveyAngles.h"
+#include "engines/surveys/SurveyStation.h"
 #include "engines/surveys/WellpathFormulas.h"
 
 #include <cmath>
@@ -72,4 +73,15 @@ bool ArcSegment::At(double md, ArcStation& result) const {
 
 bool InterpolateOnArc(const ArcStation& upper, const ArcStation& lower, double md, ArcStation& result) {
     return ArcSegment(upper, lower).At(md, result);
+}
+
+ArcStation ArcStationOf(const SurveyStation& station) {
+    ArcStation s;
+    s.md = station[kStationMd];
+    s.inclination = station[kStationInclination];
+    s.azimuth = station[kStationAzimuth];
+    s.tvd = station[kStationTvd];
+    s.north = station[kStationNorth];
+    s.east = station[kStationEast];
+    return s;
 }

@@ -33,5 +33,9 @@ private:
     double m_lowerDir[3] = {0.0, 0.0, 1.0};
 };
 
+struct SurveyStation;
+// The position and direction of a computed station, as the arc reads them.
+ArcStation ArcStationOf(const SurveyStation& station);
+
 // ArcSegment(upper, lower).At(md, result).
 bool InterpolateOnArc(const ArcStation& upper, const ArcStation& lower, double md, ArcStation& result);

@@ -31,17 +31,6 @@ ArcStation InterpolationNumericStation(const NumericSurveyRow& row) {
     return s;
 }
 
-ArcStation InterpolationFromStation(const SurveyStation& station) {
-    ArcStation s;
-    s.md = station[kStationMd];
-    s.inclination = station[kStationInclination];
-    s.azimuth = station[kStationAzimuth];
-    s.tvd = station[kStationTvd];
-    s.north = station[kStationNorth];
-    s.east = station[kStationEast];
-    return s;
-}
-
 void InterpolationStore(const ArcStation& s, double* inclination, double* azimuth, double* tvd, double* north,
                         double* east, double* md) {
     *inclination = s.inclination;
@@ -293,9 +282,9 @@ int CSurveys::InterpolateStationAtMD(double md, const std::vector<SurveyStation>
             break;
         }
     }
-    ArcStation upper = InterpolationFromStation(stations[lowerIndex - 1]);
+    ArcStation upper = ArcStationOf(stations[lowerIndex - 1]);
     ArcStation at = upper;
-    InterpolateOnArc(upper, InterpolationFromStation(stations[lowerIndex]), md, at);
+    InterpolateOnArc(upper, ArcStationOf(stations[lowerIndex]), md, at);
     InterpolationStoreInStation(at, *result);
     return 1;
 }
@@ -329,10 +318,10 @@ std::vector<SurveyStation> CSurveys::ResampleStations(double step, std::vector<S
 
     auto pointAt = [&](double md) {
         SurveyStation point;
-        ArcStation upper = InterpolationFromStation(stations[k]);
+        ArcStation upper = ArcStationOf(stations[k]);
         ArcStation at = upper; // two stations at one MD: the upper one's values
         if (k + 1 < count)
-            InterpolateOnArc(upper, InterpolationFromStation(stations[k + 1]), md, at);
+            InterpolateOnArc(upper, ArcStationOf(stations[k + 1]), md, at);
         at.md = md;
         InterpolationStoreInStation(at, point);
         return point;
@@ -352,7 +341,7 @@ std::vector<SurveyStation> CSurveys::ResampleStations(double step, std::vector<S
                           std::fabs(stationMd - (depth + currentStep)) < 0.0001;
             if (!onGrid) {
                 SurveyStation surveyed;
-                InterpolationStoreInStation(InterpolationFromStation(stations[k]), surveyed);
+                InterpolationStoreInStation(ArcStationOf(stations[k]), surveyed);
                 points.push_back(surveyed);
             }
         }
