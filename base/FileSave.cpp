@@ -186,6 +186,7 @@ SaveStep FileSaveRenameNew(int folder, const std::string& name,
     if (written && shape.oldFile >= 0 && !turn.Take(folder, name, shape.oldFile) &&
         !(shape.turnOptional && (errno == EACCES || errno == EPERM))) {
         tLastReplace.lockHeld = errno == EWOULDBLOCK;
+        tLastReplace.unjudgedSign = turn.UnjudgedSign();
         failed(false);
     }
     if (written && shape.oldFile >= 0 && !LockForSave(shape.oldFile)) {
@@ -295,6 +296,7 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
     if (!turn.Take(folder, name, file) || !LockForSave(file)) {
         tLastReplace.error = errno;
         tLastReplace.lockHeld = errno == EWOULDBLOCK;
+        tLastReplace.unjudgedSign = turn.UnjudgedSign();
         tLastReplace.mayNotMakeFiles = turn.MayNotMakeFiles();
         if (tLastReplace.mayNotMakeFiles)
             tLastReplace.folderOfCopy = folderPath;
@@ -793,6 +795,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         failure.restored = tLastReplace.restored;
         failure.keptCopy = tLastReplace.keptCopy;
         failure.lockHeld = tLastReplace.lockHeld;
+        failure.unjudgedSign = tLastReplace.unjudgedSign;
         failure.mayNotMakeFiles = tLastReplace.mayNotMakeFiles;
         failure.folderOfCopy = tLastReplace.folderOfCopy;
         failure.leftName = tLastReplace.leftName;

@@ -5,6 +5,8 @@
 // (SaveCopy.h). Saves of one file take turns (SaveLocks.h); the messages that
 // tell the user how a save went are in SaveMessages.h.
 
+#include "base/SaveLocks.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -111,6 +113,9 @@ struct FileReplaceReport {
     // its path without its last "/".
     std::string declinedFolder;
     bool lockHeld = false;       // another program held the file locked past the wait
+    // The wait was for a sign this machine cannot judge (SaveLocks.h), under
+    // which the file stood still: that sign (state Unjudged); else None.
+    SaveSignSeen unjudgedSign;
     // A file was renamed over the one this save wrote into before it ended:
     // what stands under the name now (replacedGone, replacedKind,
     // replacedOwner tell) is not what was saved.

@@ -212,7 +212,7 @@ void HeldFile::LetGo() {
 
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
                                const std::function<bool(const std::string&)>& firstLineAccepted, int* error,
-                               HeldFile* held) {
+                               HeldFile* held, bool pastUnjudgedSign) {
     bytes.clear();
     if (error)
         *error = 0;
@@ -248,9 +248,23 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     // never make the read take a half-written file, nor wait longer.
     FileReadStatus status = FileReadStatus::Read;
     SaveWait wait;
+    std::string passed; // the unjudged sign gone past
     for (int attempt = 0;; ++attempt) {
         uid_t saver = 0;
-        if (!WaitForSave(reached.fd, reached.name, fd, saver, wait)) {
+        bool waited = WaitForSave(reached.fd, reached.name, fd, saver, wait, passed);
+        // A sign no one here can judge, under which the file stood still
+        // through the wait, is gone past once, where the caller warns of
+        // it: a project is never locked for good by a save no one can see.
+        if (!waited && pastUnjudgedSign && passed.empty() && wait.Idle()) {
+            const SaveSignSeen seen = LookAtSaveSign(fd);
+            if (seen.state == SaveSignSeen::State::Unjudged) {
+                passed = seen.value;
+                tLastRead.unjudgedSign = seen;
+                waited = WaitForSave(reached.fd, reached.name, fd, saver, wait, passed);
+            }
+        }
+        if (!waited) {
+            tLastRead.unjudgedSign = {};
             tLastRead.savingUser = UserNameText(saver);
             tLastRead.savingPath = path;
             close(fd);
@@ -293,7 +307,7 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
         }
         struct stat after {};
         const bool changed = fstat(fd, &after) != 0 || HeldFileChanged(before, after);
-        const bool saving = IsSaveWriting(fd, reached.fd, reached.name, saver);
+        const bool saving = IsSaveWriting(fd, reached.fd, reached.name, saver, passed);
         // Read again while a save writes (waiting for it first) or the file
         // changed under the read. A file that something other than a save
         // keeps changing (no sign of a save on it) is taken as the third

@@ -5,6 +5,8 @@
 // the file (SaveLocks.h); what it read is remembered, so that a later save of
 // the same path finds the same file there or writes nothing (FileSave.h).
 
+#include "base/SaveLocks.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -93,9 +95,13 @@ enum class FileReadStatus {
 // or read. `bytes` is empty unless the result is Read.
 // With `held`, a file read whole is held from then on (HeldFile): a later
 // save given it writes into that file, in that folder, or nothing.
+// With `pastUnjudgedSign`, a sign this machine cannot judge (SaveLocks.h)
+// under which the file did not change for the 5 s of the wait is gone
+// past: the file is read as it stands, and LastFileRead().unjudgedSign
+// names the sign, for the caller to warn of it.
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
                                const std::function<bool(const std::string& firstLine)>& firstLineAccepted = {},
-                               int* error = nullptr, HeldFile* held = nullptr);
+                               int* error = nullptr, HeldFile* held = nullptr, bool pastUnjudgedSign = false);
 
 // What the last ReadRegularFile of this thread found besides its result: the
 // link of another user's that the path led through (not followed; nothing
@@ -105,6 +111,9 @@ struct FileReadReport {
     bool linkMovable = false; // that link is the user's or root's, in a folder others may write
     std::string savingUser;   // a save writing into the file went on past the wait: whose save it is
     std::string savingPath;   // the file it writes
+    // The sign this machine cannot judge that a read with pastUnjudgedSign
+    // went past (state Unjudged); else state None.
+    SaveSignSeen unjudgedSign;
 };
 const FileReadReport& LastFileRead();
 

@@ -67,15 +67,16 @@ std::string SaveLocksSystemLine(const char* path) {
     return line;
 }
 
-// The start time of process `pid` since boot, in clock ticks, from
-// /proc/<pid>/stat (its 22nd field); "" when it cannot be read.
-std::string SaveLocksStartTime(pid_t pid) {
+// Field `field` (counted from 1) of process `pid`'s line in
+// /proc/<pid>/stat; "" when it cannot be read. The fields after the
+// process's name (which may hold spaces) are counted from its ')'.
+std::string SaveLocksStatField(pid_t pid, int field) {
     const std::string stat = SaveLocksSystemLine(("/proc/" + std::to_string(pid) + "/stat").c_str());
     const size_t name = stat.rfind(')');
-    if (name == std::string::npos)
+    if (name == std::string::npos || field < 3)
         return {};
     size_t at = name + 2; // the process state, the 3rd field
-    for (int field = 3; field < 22 && at != std::string::npos; ++field) {
+    for (int counted = 3; counted < field && at != std::string::npos; ++counted) {
         at = stat.find(' ', at);
         if (at != std::string::npos)
             ++at;
@@ -83,6 +84,22 @@ std::string SaveLocksStartTime(pid_t pid) {
     if (at == std::string::npos)
         return {};
     return stat.substr(at, stat.find(' ', at) - at);
+}
+
+// The start time of process `pid` since boot, in clock ticks (the 22nd
+// field); "" when it cannot be read.
+std::string SaveLocksStartTime(pid_t pid) { return SaveLocksStatField(pid, 22); }
+
+// Whether process `pid` of this namespace is one that never ends while the
+// machine runs: the first process (pid 1, or any without a parent) or a
+// thread of the kernel's. No save of the program runs as one, so a sign
+// naming one would hold every save up for as long as the machine runs.
+bool SaveLocksNeverEnds(pid_t pid) {
+    constexpr unsigned long kKernelThread = 0x00200000; // PF_KTHREAD
+    if (pid == 1 || SaveLocksStatField(pid, 4) == "0")
+        return true;
+    const std::string flags = SaveLocksStatField(pid, 9);
+    return !flags.empty() && (std::strtoul(flags.c_str(), nullptr, 10) & kKernelThread) != 0;
 }
 
 // Where a process is: its machine, the boot of that machine, and the
@@ -103,12 +120,15 @@ std::string SaveLocksPlace() {
            (length > 0 ? std::string(ns, static_cast<size_t>(length)) : std::string("-"));
 }
 
-// A sign's fields: "<place>\n<pid> <start time>\n<uid>\n<nonce>".
+// A sign's fields: "<place>\n<pid> <start time>\n<uid>\n<nonce>\n<since>",
+// since the time its save began (seconds since 1970); a sign of an earlier
+// version of the program ends at its nonce.
 struct SaveSignFields {
     std::string place;
     pid_t pid = 0;
     std::string start;
     uid_t uid = 0;
+    long long since = 0;
 };
 
 bool SaveLocksParseSign(const std::string& value, SaveSignFields& fields) {
@@ -131,6 +151,13 @@ bool SaveLocksParseSign(const std::string& value, SaveSignFields& fields) {
     if (uid.empty() || *end != '\0')
         return false;
     fields.uid = static_cast<uid_t>(id);
+    const size_t fourth = value.find('\n', third + 1);
+    if (fourth != std::string::npos) {
+        const std::string since = value.substr(fourth + 1);
+        const long long seconds = std::strtoll(since.c_str(), &end, 10);
+        if (!since.empty() && *end == '\0' && seconds > 0)
+            fields.since = seconds;
+    }
     return true;
 }
 
@@ -140,33 +167,63 @@ std::string SaveLocksNewSign() {
     if (getrandom(&nonce, sizeof nonce, 0) != static_cast<ssize_t>(sizeof nonce))
         nonce = static_cast<unsigned long long>(SaveClock::now().time_since_epoch().count());
     return SaveLocksPlace() + "\n" + std::to_string(getpid()) + " " + SaveLocksStartTime(getpid()) + "\n" +
-           std::to_string(geteuid()) + "\n" + std::to_string(nonce);
+           std::to_string(geteuid()) + "\n" + std::to_string(nonce) + "\n" +
+           std::to_string(static_cast<long long>(std::time(nullptr)));
 }
 
 // Whether the process a sign names is gone: on this machine, in this boot
 // and process namespace, no process of its id runs, or one with another
 // start time does; on another boot of this machine, always. A sign from
-// another machine, or another namespace, cannot be judged here and counts
-// as live (the waits for it are bounded). A sign that is no sign of ours
-// (set by hand by someone who may write the file) is stale.
-bool SaveLocksSignGone(const std::string& value, uid_t& saver) {
+// another machine, or another namespace, or naming a process that never
+// ends, cannot be judged here (waited for as live, within the bounds). A
+// sign that is no sign of ours (set by hand by someone who may write the
+// file) is stale.
+SaveSignSeen SaveLocksJudge(const std::string& value) {
+    SaveSignSeen seen;
+    seen.value = value;
     SaveSignFields fields;
-    if (!SaveLocksParseSign(value, fields))
-        return true;
-    saver = fields.uid;
+    if (!SaveLocksParseSign(value, fields)) {
+        seen.state = SaveSignSeen::State::Gone;
+        return seen;
+    }
+    seen.saver = fields.uid;
+    seen.pid = fields.pid;
+    seen.since = fields.since;
+    seen.host = fields.place.substr(0, std::min(fields.place.find('/'), fields.place.find(' ')));
     const std::string here = SaveLocksPlace();
     const size_t hostEnd = here.find(' ');
-    if (fields.place.compare(0, hostEnd + 1, here, 0, hostEnd + 1) != 0)
-        return false; // another machine
+    seen.state = SaveSignSeen::State::Unjudged;
+    if (fields.place.compare(0, hostEnd + 1, here, 0, hostEnd + 1) != 0) {
+        seen.why = seen.host == here.substr(0, here.find('/')) ? SaveSignSeen::Why::AnotherMachineSameName
+                                                               : SaveSignSeen::Why::AnotherMachine;
+        return seen;
+    }
     const size_t bootEnd = here.find(' ', hostEnd + 1);
-    if (fields.place.compare(0, bootEnd + 1, here, 0, bootEnd + 1) != 0)
-        return true; // this machine stopped since
-    if (fields.place != here)
-        return false; // another process namespace
-    if (kill(fields.pid, 0) != 0 && errno == ESRCH)
-        return true;
+    if (fields.place.compare(0, bootEnd + 1, here, 0, bootEnd + 1) != 0) {
+        seen.state = SaveSignSeen::State::Gone; // this machine stopped since
+        return seen;
+    }
+    if (fields.place != here) {
+        seen.why = SaveSignSeen::Why::AnotherNamespace;
+        return seen;
+    }
     const std::string start = SaveLocksStartTime(fields.pid);
-    return !start.empty() && !fields.start.empty() && start != fields.start;
+    if ((kill(fields.pid, 0) != 0 && errno == ESRCH) || (!start.empty() && !fields.start.empty() && start != fields.start)) {
+        seen.state = SaveSignSeen::State::Gone;
+        return seen;
+    }
+    if (SaveLocksNeverEnds(fields.pid)) {
+        seen.why = SaveSignSeen::Why::NeverEnds;
+        return seen;
+    }
+    seen.state = SaveSignSeen::State::Live;
+    return seen;
+}
+
+bool SaveLocksSignGone(const std::string& value, uid_t& saver) {
+    const SaveSignSeen seen = SaveLocksJudge(value);
+    saver = seen.saver;
+    return seen.state == SaveSignSeen::State::Gone;
 }
 
 // The value of attribute `name` of the open file `fd`; false with errno
@@ -245,10 +302,12 @@ void SaveLocksClearTakeOvers(int fd) {
     }
 }
 
-// Whether the file `fd` bears a live sign; `saver` receives whose.
-bool SaveLocksLiveSign(int fd, uid_t& saver) {
+// Whether the file `fd` bears a live sign (or one this machine cannot
+// judge) other than `passed`; `saver` receives whose.
+bool SaveLocksLiveSign(int fd, uid_t& saver, const std::string& passed) {
     std::string value;
-    return SaveLocksAttribute(fd, kSaveSignAttribute, value) && !SaveLocksSignGone(value, saver);
+    return SaveLocksAttribute(fd, kSaveSignAttribute, value) && (passed.empty() || value != passed) &&
+           !SaveLocksSignGone(value, saver);
 }
 
 // Whether `name` in `folder` is still the file `info` describes.
@@ -334,6 +393,44 @@ bool SaveLocksWriteLocked(int fd) {
 
 } // namespace
 
+SaveSignSeen JudgeSaveSign(const std::string& value) { return SaveLocksJudge(value); }
+
+SaveSignSeen LookAtSaveSign(int fd) {
+    std::string value;
+    if (!SaveLocksAttribute(fd, kSaveSignAttribute, value))
+        return {};
+    return SaveLocksJudge(value);
+}
+
+bool ClearSaveSign(int fd, const std::string& value) {
+    std::string now;
+    if (!SaveLocksAttribute(fd, kSaveSignAttribute, now))
+        return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
+    if (now != value)
+        return true;
+    // One clearer alone removes it, as one taker alone takes a stale sign
+    // over: a save that took it over meanwhile keeps its own sign.
+    const std::string mine = SaveLocksNewSign();
+    if (fsetxattr(fd, SaveLocksTakeOverName(value).c_str(), mine.data(), mine.size(), XATTR_CREATE) == 0) {
+        if (SaveLocksAttribute(fd, kSaveSignAttribute, now) && now == value)
+            fremovexattr(fd, kSaveSignAttribute);
+        fremovexattr(fd, SaveLocksTakeOverName(value).c_str());
+    } else if (errno == ENOSPC || errno == EDQUOT || errno == E2BIG) {
+        // No room for the clearer's attribute: removed where it still
+        // stands, by one who may write the file.
+        if (fremovexattr(fd, kSaveSignAttribute) != 0 && errno != ENODATA)
+            return false;
+    } else if (errno != EEXIST) {
+        return false; // EACCES, EPERM: the user may not write the file
+    }
+    if (!SaveLocksAttribute(fd, kSaveSignAttribute, now))
+        return errno == ENODATA;
+    if (now != value)
+        return true;
+    errno = EBUSY; // another clearer's or taker's work under way
+    return false;
+}
+
 bool KeepsNoSaveSigns(int fd) {
     std::string value;
     return !SaveLocksAttribute(fd, kSaveSignAttribute, value) && (errno == ENOTSUP || errno == EOPNOTSUPP);
@@ -359,10 +456,11 @@ std::vector<SaveCopyFound> SaveCopiesBeside(int folder, const std::string& name,
             struct stat info {};
             if (copy >= 0 && fstat(copy, &info) == 0 && S_ISREG(info.st_mode) &&
                 SaveLocksOwnerMayWrite(info, folder, fd, file))
-                found.push_back({entry->d_name, info.st_uid, SaveLocksWriteLocked(copy)});
+                found.push_back({entry->d_name, info.st_uid, SaveLocksWriteLocked(copy), info.st_dev, info.st_ino});
             else if (copy < 0 && errno == EACCES && fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
                      S_ISREG(info.st_mode) && SaveLocksOwnerMayWrite(info, folder, fd, file))
-                found.push_back({entry->d_name, info.st_uid, false}); // not to be judged by one who may not read it
+                // not to be judged by one who may not read it
+                found.push_back({entry->d_name, info.st_uid, false, info.st_dev, info.st_ino});
             if (copy >= 0)
                 close(copy);
         }
@@ -372,6 +470,12 @@ std::vector<SaveCopyFound> SaveCopiesBeside(int folder, const std::string& name,
 }
 
 SaveWait::SaveWait() : start(SaveClock::now()), lastChange(start) {}
+
+bool SaveWait::Idle() const {
+    // A wait shortened for tests is idle once the file stood still through all of it.
+    const auto idle = std::min<std::chrono::milliseconds>(kSaveWaitIdle, std::chrono::milliseconds(gSaveWaitTotalMs.load()));
+    return SaveClock::now() - lastChange >= idle;
+}
 
 bool SaveWait::Over() const {
     const auto now = SaveClock::now();
@@ -428,8 +532,8 @@ bool LockForSave(int fd) {
     }
 }
 
-bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
-    if (SaveLocksLiveSign(fd, saver))
+bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver, const std::string& passed) {
+    if (SaveLocksLiveSign(fd, saver, passed))
         return true;
     // The turn file, held locked by a save: where the file system keeps no
     // signs, and where the file has no room for one (a long attribute of
@@ -480,11 +584,12 @@ bool HasStaleSaveSign(int fd, uid_t& saver) {
 // on writing: a save on a slow share may take many seconds, each piece
 // changing the file's contents. Bounded on the clock, so that nothing in
 // the folder can stretch it.
-bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver, SaveWait& wait) {
+bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver, SaveWait& wait,
+                 const std::string& passed) {
     struct stat last {};
     if (fstat(fd, &last) != 0)
         return true;
-    while (IsSaveWriting(fd, folder, name, saver)) {
+    while (IsSaveWriting(fd, folder, name, saver, passed)) {
         if (wait.Over())
             return false;
         SaveLocksPause();
@@ -504,6 +609,7 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
     Release();
     m_holder = 0;
     m_mayNotMakeFiles = false;
+    m_unjudged = {};
     const std::string mine = SaveLocksNewSign();
     SaveWait wait;
     struct stat last {};
@@ -526,7 +632,9 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
                 return false;
             continue; // let go meanwhile
         }
-        if (SaveLocksSignGone(value, m_holder)) {
+        const SaveSignSeen seen = SaveLocksJudge(value);
+        m_holder = seen.saver;
+        if (seen.state == SaveSignSeen::State::Gone) {
             // No room to take it over: saves take turns on the turn file,
             // as where the file has no room for a sign (opens look there).
             if (!SaveLocksTakeOver(file, kSaveSignAttribute, value, mine, 0))
@@ -545,6 +653,11 @@ bool SaveTurn::Take(int folder, const std::string& name, int file) {
             wait.lastChange = SaveClock::now();
         }
         if (wait.Over()) {
+            // A sign no one here can judge, under which the file stood
+            // still through the wait: named to the user, who may know
+            // that its save is over.
+            if (seen.state == SaveSignSeen::State::Unjudged && wait.Idle())
+                m_unjudged = seen;
             errno = EWOULDBLOCK;
             return false;
         }

@@ -25,6 +25,9 @@
 // for, and a save that waited finds the name leading elsewhere and refuses
 // rather than write into the replaced file.
 //
+// A sign names when its save began, so that one nobody can judge is told
+// with its date.
+//
 // A sign whose process is gone (killed, or the machine stopped) is stale:
 // it holds no one up, and the next save takes it over. Two savers that find
 // the same stale sign must not both take it: each first creates, again
@@ -44,6 +47,13 @@
 // nor a failure, and a save whose turn is taken away before it writes
 // refuses rather than write on.
 //
+// A sign this machine cannot judge (its save ran on another machine, or
+// in a process namespace of its own, or it names a process that never
+// ends) is waited for as a live one, within the bounds; past them an open
+// of the project loads it with a warning that names the sign (whose, from
+// where, since when), and the user, who knows whether that save is over,
+// may clear it (ClearSaveSign): such a sign never locks a project for good.
+//
 // Every wait is bounded on the clock (CLOCK_MONOTONIC), whatever the
 // folder holds.
 
@@ -51,6 +61,42 @@
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+// What the sign of a save on a file says, as judged on this machine.
+struct SaveSignSeen {
+    enum class State {
+        None,     // no sign
+        Live,     // a save of a process of this machine that runs
+        Gone,     // its process is gone (or it is no sign of a save's): stale
+        Unjudged, // this machine cannot tell whether its save still runs
+    };
+    // Why an unjudged sign cannot be judged here.
+    enum class Why {
+        AnotherMachine,         // another host name
+        AnotherMachineSameName, // this host name, another machine id
+        AnotherNamespace,       // this machine, a process namespace of its own
+        NeverEnds,              // this machine, a process that never ends
+    };
+    State state = State::None;
+    Why why = Why::AnotherMachine;
+    std::string value; // the sign as read
+    uid_t saver = 0;   // whose save it was
+    std::string host;  // the host name of the machine it ran on
+    long pid = 0;      // the process it names
+    long long since = 0; // when its save began, seconds since 1970; 0 when the sign does not say
+};
+// The sign on the open file `fd`, judged.
+SaveSignSeen LookAtSaveSign(int fd);
+// Judges the sign `value` as a sign on a file would be (for tests and the
+// look above).
+SaveSignSeen JudgeSaveSign(const std::string& value);
+// Clears the sign `value` from the open file `fd`, where it still stands
+// there, as only one clearer may (the take-over of a stale sign): the user
+// has said that the save it names is over. True when no sign of that value
+// stands on the file afterwards (another save's sign set since stays);
+// false with errno where it could not be cleared (EACCES, EPERM: the user
+// may not write the file).
+bool ClearSaveSign(int fd, const std::string& value);
 
 // Whether someone holds a write lock (fcntl) on the open file `fd`: a sign
 // only a save gives. The lock of `fd`'s own open file is not seen.
@@ -91,6 +137,10 @@ public:
     uid_t HolderOfLastWait() const { return m_holder; }
     // Where Take failed because the saver may not make files in the folder.
     bool MayNotMakeFiles() const { return m_mayNotMakeFiles; }
+    // Where Take failed for a sign this machine cannot judge, under which
+    // the file did not change through the wait: that sign (state Unjudged);
+    // else state None.
+    const SaveSignSeen& UnjudgedSign() const { return m_unjudged; }
 
 private:
     bool TakeTurnFile(int folder, const std::string& name, int file);
@@ -101,6 +151,7 @@ private:
     int m_fd = -1;     // the turn file, held locked
     uid_t m_holder = 0;
     bool m_mayNotMakeFiles = false;
+    SaveSignSeen m_unjudged;
 };
 
 // Whether the file system of the open file `fd` keeps no user attributes,
@@ -116,15 +167,19 @@ struct SaveCopyFound {
     std::string name;
     uid_t maker = 0;
     bool writing = false;
+    dev_t device = 0; // the copy's identity when it was found
+    ino_t inode = 0;
 };
 // The copies of `name`, the open file `fd`, in the open folder `folder`.
 std::vector<SaveCopyFound> SaveCopiesBeside(int folder, const std::string& name, int fd);
 
 // Whether a save is writing into the open file `fd` (`name` in `folder`)
-// now: a live sign is on the file (or, where the file system keeps no
-// signs, a save holds its turn file), or another program holds a write lock
-// on it. `saver` receives whose save it is.
-bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver);
+// now: a live sign is on the file (or one this machine cannot judge; or,
+// where the file system keeps no signs, a save holds its turn file), or
+// another program holds a write lock on it. `saver` receives whose save it
+// is. A sign of the value `passed` (one the user let an open go past) is
+// not counted.
+bool IsSaveWriting(int fd, int folder, const std::string& name, uid_t& saver, const std::string& passed = {});
 // Whether the file `fd` bears the sign of a save whose process is gone (a
 // save that did not finish); `saver` receives whose it was.
 bool HasStaleSaveSign(int fd, uid_t& saver);
@@ -136,11 +191,15 @@ struct SaveWait {
     std::chrono::steady_clock::time_point start;
     std::chrono::steady_clock::time_point lastChange;
     bool Over() const;
+    // Whether the file did not change for the 5 s a wait gives a save.
+    bool Idle() const;
 };
 // Waits while a save writes into the open file `fd` (`name` in `folder`),
 // for as long as it goes on writing, within `wait`. False when it wrote
 // nothing for 5 s, or `wait`'s minute is over: `saver` names whose it is.
-bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver, SaveWait& wait);
+// A sign of the value `passed` is not waited for.
+bool WaitForSave(int folder, const std::string& name, int fd, uid_t& saver, SaveWait& wait,
+                 const std::string& passed = {});
 // For tests: how long a wait lasts in all (a minute unless set; zero sets
 // that again).
 void SetSaveWaitForTesting(std::chrono::milliseconds total);

@@ -3,8 +3,11 @@
 // asked: the texts built from the last save's (FileSave.h) and the last
 // read's (HeldFile.h) reports of this thread.
 
+#include "base/SaveLocks.h"
+
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // "<path> is a link owned by another user: <what> was not saved there. Use
 // Save As to choose a file." (RefusedLinkText of PathWalk.h for a link in a
@@ -40,6 +43,22 @@ std::string ReplacedFileSaveMessage(const std::string& path, const std::string& 
 // beside it." A file that only bears a copy's name is never named. Empty
 // when there is no mark, or the save is still writing.
 std::string UnfinishedSaveNote(const std::string& path, const std::string& what);
+// The sign a save keeps on a file, as the user is told of it: "a save by
+// <user> on the machine <host>, begun <date time zone>" (or where else it
+// ran, and why this machine cannot judge it).
+std::string SaveSignText(const SaveSignSeen& sign);
+// After an open that went past `sign`, a sign this machine cannot judge
+// (ReadRegularFile's pastUnjudgedSign): "Warning: <name> bears the sign of
+// <SaveSignText>, and this computer cannot tell whether that save is still
+// running. ..." with what the file holds (where that save wrote into the
+// file, UnfinishedSaveNote's copy), and that no one can save it while the
+// sign stands.
+std::string UnjudgedSaveSignNote(const std::string& path, const std::string& what, const SaveSignSeen& sign);
+// The question that offers to remove `copies` (LeftSaveCopiesBeside), the
+// copies of old contents beside `path` left by saves that did not finish,
+// once the file is whole: each named with its folder and maker.
+std::string LeftSaveCopiesQuestion(const std::string& path, const std::string& what, const std::string& folderPath,
+                                   const std::vector<SaveCopyFound>& copies);
 // After a read that failed: "<link> is a link owned by another user: <what>
 // was not read." when the last read met such a link, "<path> is being saved
 // now by <user>: <what> was not read. Open it again when that save is done."

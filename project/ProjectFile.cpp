@@ -4,6 +4,7 @@
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SaveLeftovers.h"
 #include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
@@ -21,11 +22,15 @@
 #include "project/TextTokens.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -333,14 +338,73 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
     return true;
 }
 
+namespace {
+
+// The file name at the end of `path`.
+std::string ProjectFileNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Where the project's file is whole and copies of its old contents left by
+// saves that did not finish stand beside it, the engineer is offered their
+// removal: they hold older versions, and nothing else ever clears them.
+void OfferToRemoveLeftSaveCopies(const std::string& path) {
+    std::string folderPath;
+    const std::vector<SaveCopyFound> copies = LeftSaveCopiesBeside(path, folderPath);
+    if (copies.empty() || ShowMessage(LeftSaveCopiesQuestion(path, "the project", folderPath, copies), kProductCaption,
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::Question) != IDYES)
+        return;
+    const std::vector<std::string> kept = RemoveLeftSaveCopies(path, copies);
+    std::string listed;
+    for (const std::string& copy : kept)
+        listed += (listed.empty() ? "" : "; ") + folderPath + copy;
+    if (!kept.empty())
+        ShowMessage("Not removed: " + listed + ".", kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+// The sign of a save this machine cannot judge is cleared where the
+// engineer, told whose it is and from where, says that save is over.
+// False where it stays (the engineer said no, or it could not be cleared:
+// said).
+bool ClearUnjudgedSignIfTold(const std::string& path, const std::string& told, const SaveSignSeen& sign) {
+    if (ShowMessage(told, kProductCaption, MessageButtons::YesNoDefaultNo, MessageIcon::Warning) != IDYES)
+        return false;
+    if (ClearSaveSignAt(path, sign.value))
+        return true;
+    ShowMessage("The sign on " + ProjectFileNameOf(path) + " could not be cleared: " + std::strerror(errno) + ".",
+                kProductCaption, MessageButtons::Ok, MessageIcon::Error);
+    return false;
+}
+
+} // namespace
+
 ProjectSaveResult SaveProjectFile(ProjectDocument& doc) {
     ProjectSaveResult result;
     const std::string bytes = Utf8ToWindowsTextFile(ProjectFileText(doc));
     if (!doc.m_heldProjectFile)
         doc.m_heldProjectFile = std::make_shared<HeldFile>();
-    if (!doc.m_strProjectPath.empty() && ReplaceFileContents(doc.m_strProjectPath, bytes, doc.m_heldProjectFile.get())) {
+    const auto save = [&] {
+        return !doc.m_strProjectPath.empty() &&
+               ReplaceFileContents(doc.m_strProjectPath, bytes, doc.m_heldProjectFile.get());
+    };
+    bool saved = save();
+    // Held up by the sign of a save no one here can judge: the engineer,
+    // who may know that save is over, may clear it and save.
+    if (!saved && LastFileReplace().unjudgedSign.state == SaveSignSeen::State::Unjudged) {
+        const SaveSignSeen sign = LastFileReplace().unjudgedSign;
+        if (!ClearUnjudgedSignIfTold(doc.m_strProjectPath,
+                                     FileSaveFailureMessage(doc.m_strProjectPath, "") +
+                                         "\nIf you know that save is over, its sign can be cleared and the project "
+                                         "saved. Clear the sign and save now?",
+                                     sign))
+            return result;
+        saved = save();
+    }
+    if (saved) {
         doc.m_bProjectSaved = 1;
         result.outcome = ProjectSaveOutcome::Saved;
+        OfferToRemoveLeftSaveCopies(doc.m_strProjectPath);
         return result;
     }
     if (LastFileReplace().foreignLink) {
@@ -426,16 +490,35 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text, HeldFile
     // mistake is refused at once instead of filling memory or blocking.
     std::string bytes;
     int error = 0;
+    // A sign of a save this machine cannot judge (another machine's, or a
+    // namespace's of its own) is gone past once the file stood still under
+    // it: the engineer is told whose it is, and may clear it.
     const FileReadStatus status = ReadRegularFile(
         path, bytes, kLargestProjectFile,
-        [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error, held);
+        [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error, held, true);
+    const SaveSignSeen unjudged = LastFileRead().unjudgedSign;
     // A save that was writing into the file when it was killed left what the
     // file held before beside it: the engineer hears of it at every open
     // until the copy is dealt with, whether or not the file reads.
-    const std::string unfinished = UnfinishedSaveNote(path, "the project");
-    const auto tellUnfinished = [&unfinished] {
-        if (!unfinished.empty())
-            ShowMessage(unfinished, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+    const std::string unfinished = unjudged.state == SaveSignSeen::State::Unjudged
+                                       ? UnjudgedSaveSignNote(path, "the project", unjudged)
+                                       : UnfinishedSaveNote(path, "the project");
+    const auto tellUnfinished = [&] {
+        if (unjudged.state != SaveSignSeen::State::Unjudged) {
+            if (!unfinished.empty())
+                ShowMessage(unfinished, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+            return;
+        }
+        if (!MayWriteSavedFile(path)) {
+            ShowMessage(unfinished + " Only someone who may write " + ProjectFileNameOf(path) +
+                            " can clear the sign.",
+                        kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+            return;
+        }
+        ClearUnjudgedSignIfTold(path,
+                                unfinished + "\nIf you know that save is over, its sign can be cleared now, so that "
+                                             "the project can be saved again. Clear the sign?",
+                                unjudged);
     };
     if (status == FileReadStatus::CannotOpen || status == FileReadStatus::ReadFailed) {
         ShowMessage(FileReadFailureMessage("the project", "Can't open project file " + path + " , error : " +
@@ -450,6 +533,8 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text, HeldFile
     }
     text = FileBytesToUtf8(bytes);
     tellUnfinished();
+    if (unfinished.empty())
+        OfferToRemoveLeftSaveCopies(path);
     return true;
 }
 
