@@ -6,6 +6,7 @@
 // flock, or both, which need nothing but read access).
 #include "base/FileSave.h"
 #include "base/HeldFile.h"
+#include "base/SaveLeftovers.h"
 #include "base/SaveLocks.h"
 #include "base/SaveMessages.h"
 #include "platform/ui/ScriptedUserInterface.h"
@@ -15,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <acl/libacl.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -1526,4 +1529,209 @@ TEST(SaveTurns, ASignIsJudgedByTheMachineAndBootItNames) {
     }
     ::close(folder);
     ::close(fd);
+}
+
+namespace {
+
+// Field `field` (from 1) of /proc/<pid>/stat, counted after the process's
+// name as the kernel documents the line.
+std::string TurnsStatField(pid_t pid, int field) {
+    const std::string stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+    size_t at = stat.rfind(')');
+    if (at == std::string::npos)
+        return {};
+    at += 2;
+    for (int counted = 3; counted < field; ++counted)
+        at = stat.find(' ', at) + 1;
+    return stat.substr(at, stat.find(' ', at) - at);
+}
+
+} // namespace
+
+// A sign this machine cannot judge is named: whose save it was, where it
+// ran and why that cannot be judged here, and when it began (the sign's
+// fifth line; a sign of an earlier version has none). Only a process of
+// this machine, this boot and this namespace can be found alive or gone;
+// the first process, or a thread of the kernel's, never ends, and a sign
+// naming one is judged by no one.
+TEST(SaveTurns, ASignNoOneHereCanJudgeIsNamedWithWhoseWhereAndSinceWhen) {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string ns(64, '\0');
+    ns.resize(static_cast<size_t>(std::max<ssize_t>(0, ::readlink("/proc/self/ns/pid", ns.data(), ns.size() - 1))));
+    const std::string machine = TurnsLine("/etc/machine-id");
+    const std::string boot = TurnsLine("/proc/sys/kernel/random/boot_id");
+    const std::string here = std::string(host) + "/" + machine + " " + boot + " ";
+    // A process of this namespace that runs until the test ends it.
+    std::fflush(nullptr);
+    const pid_t sleeper = ::fork();
+    if (sleeper == 0) {
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(sleeper, 0);
+    std::string sleeperStart;
+    for (int tries = 0; tries < 100 && sleeperStart.empty(); ++tries)
+        sleeperStart = TurnsStatField(sleeper, 22);
+    const std::string saver = "\n" + std::to_string(kSaver) + "\n7";
+    const std::string since = "\n1797343331"; // 2026-12-15 14:02:11 UTC
+    using State = SaveSignSeen::State;
+    using Why = SaveSignSeen::Why;
+    struct Case {
+        const char* what;
+        std::string sign;
+        State state;
+        Why why;
+        std::string host;
+        long long since;
+    };
+    std::vector<Case> cases = {
+        {"another host name", "rig-office/" + machine + " " + boot + " " + ns + "\n4242 1234" + saver + since,
+         State::Unjudged, Why::AnotherMachine, "rig-office", 1797343331},
+        {"another machine of this host name",
+         std::string(host) + "/0123456789abcdef0123456789abcdef " + boot + " " + ns + "\n4242 1234" + saver + since,
+         State::Unjudged, Why::AnotherMachineSameName, host, 1797343331},
+        {"this machine, a namespace of its own, killed or not", here + "pid:[4026599999]\n1 1234" + saver + since,
+         State::Unjudged, Why::AnotherNamespace, host, 1797343331},
+        {"this machine, the first process", here + ns + "\n1 " + TurnsStatField(1, 22) + saver + since,
+         State::Unjudged, Why::NeverEnds, host, 1797343331},
+        {"a process that runs, of an earlier version (no date)", here + ns + "\n" + std::to_string(sleeper) + " " +
+                                                                     sleeperStart + saver,
+         State::Live, Why::AnotherMachine, host, 0},
+        {"this machine, an earlier boot", std::string(host) + "/" + machine + " another-boot " + ns + "\n4242 1234" +
+                                              saver + since,
+         State::Gone, Why::AnotherMachine, host, 1797343331},
+    };
+    // A thread of the kernel's, where this namespace shows one.
+    if (ReadWholeFile("/proc/2/stat").find("(kthreadd)") != std::string::npos)
+        cases.push_back({"this machine, a thread of the kernel's",
+                         here + ns + "\n2 " + TurnsStatField(2, 22) + saver + since, State::Unjudged, Why::NeverEnds,
+                         host, 1797343331});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveSignSeen seen = JudgeSaveSign(c.sign);
+        EXPECT_EQ(seen.state, c.state);
+        if (c.state == State::Unjudged) {
+            EXPECT_EQ(seen.why, c.why);
+        }
+        EXPECT_EQ(seen.host, c.host);
+        EXPECT_EQ(seen.saver, kSaver);
+        EXPECT_EQ(seen.since, c.since);
+    }
+    // The sleeper's sign is stale once it is gone.
+    ::kill(sleeper, SIGKILL);
+    ::waitpid(sleeper, nullptr, 0);
+    EXPECT_EQ(JudgeSaveSign(here + ns + "\n" + std::to_string(sleeper) + " " + sleeperStart + saver).state,
+              State::Gone);
+
+    // As the user reads it, in the zone of the user's clock.
+    const char* zone = std::getenv("TZ");
+    const std::string kept = zone != nullptr ? zone : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(SaveSignText(JudgeSaveSign(cases[0].sign)),
+              "a save by " + TurnsUserName(kSaver) + " on the machine rig-office, begun 2026-12-15 14:02:11 UTC");
+    EXPECT_EQ(SaveSignText(JudgeSaveSign(cases[2].sign)),
+              "a save by " + TurnsUserName(kSaver) +
+                  " on this machine, in a process namespace of its own (a container or sandbox) that this program "
+                  "cannot look into, begun 2026-12-15 14:02:11 UTC");
+    EXPECT_EQ(SaveSignText(JudgeSaveSign(cases[3].sign)),
+              "a save by " + TurnsUserName(kSaver) +
+                  " on this machine, naming process 1, which runs until the machine stops, begun 2026-12-15 "
+                  "14:02:11 UTC");
+    if (zone != nullptr)
+        ::setenv("TZ", kept.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+// Three members' saves killed half way each leave a copy of what the
+// project held before them: none is offered while the project bears the
+// mark of a save that did not finish, nor while a save writes into it; all
+// three are once a save left the project whole. A file planted under a
+// copy's name by someone who may not write the project is never one of
+// them, and a copy that another file took the place of between the offer
+// and the answer is left, as is that file.
+TEST(SaveTurns, CopiesOfKilledSavesAreOfferedOnlyOnceTheProjectIsWholeAndRemovedOnlyAsFound) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    ScratchFolder scratch;
+    const std::string path = TeamProject(scratch, Version('o', 40));
+    ASSERT_FALSE(path.empty());
+    const std::string folder = path.substr(0, path.rfind('/'));
+    // Without the set-group-ID bit a member's copy takes the member's own
+    // group, the team's, which tells it is a writer's where the account
+    // database of this test machine knows none of its users.
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    for (int round = 0; round < 3; ++round) {
+        const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
+            int piece = 0;
+            SaveInPieces(path, Version('m', 24), held, [&] {
+                if (++piece == 8)
+                    ::_exit(0); // killed half way
+            });
+            return 10;
+        }));
+        if (killed == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as the team's members here";
+        ASSERT_EQ(killed, 0);
+    }
+    // As the owner sees them, in a process of hers.
+    const auto ownersLook = [&](const std::function<std::string()>& body) {
+        int code = -1;
+        const std::string seen = ReportFromChildProcess(
+            [&]() -> std::string {
+                if (!TurnsBecome(kColleague))
+                    ::_exit(kCannotArrange);
+                return body();
+            },
+            code);
+        return code == kCannotArrange ? std::string("cannot arrange") : seen;
+    };
+    const auto offered = [&] {
+        std::string folderPath;
+        std::string seen;
+        for (const SaveCopyFound& copy : LeftSaveCopiesBeside(path, folderPath))
+            seen += (seen.empty() ? "" : " ") + copy.name.substr(0, 21);
+        return seen.empty() ? "none" : seen;
+    };
+    EXPECT_EQ(FolderNames(folder).size(), 4u) << "the project and three copies";
+    EXPECT_EQ(ownersLook(offered), "none") << "the project bears the mark of a save that did not finish";
+    {
+        PausingChild member(MemberSavesHalfWay(kSaver, path, Version('m', 24)));
+        ASSERT_TRUE(member.Ready());
+        EXPECT_EQ(ownersLook(offered), "none") << "a save writes into the project";
+        EXPECT_EQ(member.GoOnAndReport(), "saved");
+    }
+    // That save left the project whole and took its own copy away.
+    EXPECT_EQ(ownersLook(offered),
+              "job.peng.before-save- job.peng.before-save- job.peng.before-save-");
+
+    // A planted file under a copy's name, the planter's, who may not write
+    // the project: never offered, never removed.
+    const std::string planted = folder + "/job.peng.before-save-plant1";
+    WriteWholeFile(planted, "planted");
+    ASSERT_EQ(::chown(planted.c_str(), kPlanter, kTurnsEveryone), 0);
+    const std::string seen = ownersLook([&]() -> std::string {
+        std::string folderPath;
+        const std::vector<SaveCopyFound> copies = LeftSaveCopiesBeside(path, folderPath);
+        if (copies.size() != 3)
+            return std::to_string(copies.size()) + " copies offered";
+        // Between the offer and the answer, someone who may rename entries
+        // in the folder puts another file under the first copy's name.
+        const std::string first = folder + "/" + copies[0].name;
+        WriteWholeFile(folder + "/other", "another file");
+        if (::rename((folder + "/other").c_str(), first.c_str()) != 0)
+            return "could not put another file in its place";
+        std::string report;
+        for (const std::string& kept : RemoveLeftSaveCopies(path, copies))
+            report += WithPathShown(kept, copies[0].name) + "\n";
+        return report + (ReadWholeFile(first) == "another file" ? "the other file stands" : "the other file is gone");
+    });
+    if (seen == "cannot arrange")
+        GTEST_SKIP() << "the test cannot act as the owner here";
+    EXPECT_EQ(seen, "<path> (it changed since it was found, and was left)\nthe other file stands");
+    EXPECT_EQ(FolderNames(folder).size(), 3u) << "the project, the other file and the planted one";
+    EXPECT_EQ(ReadWholeFile(planted), "planted");
 }

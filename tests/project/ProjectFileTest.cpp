@@ -19,6 +19,8 @@
 #include "tests/support/TestUserInterface.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -40,6 +42,7 @@
 #include <sys/mount.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -1389,4 +1392,187 @@ TEST(ProjectFile, AProjectWhoseFileWasReplacedStaysOpenAndGoesToSaveAs) {
     EXPECT_EQ(left.st_mode & 07777, 0666u);
     EXPECT_EQ(ReadWholeFile(aside), old);
     EXPECT_EQ(ReadWholeFile(kept).rfind("ZAVEZA DOZUDAVIDIZ", 0), 0u) << "the project, saved as another file";
+}
+
+namespace {
+
+// The sign's fields, as a save writes them: "<place>\n<pid> <start>\n<uid>
+// \n<nonce>\n<since>".
+std::vector<std::string> SignLines(const std::string& sign) {
+    std::vector<std::string> lines;
+    std::stringstream in(sign);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string JoinedSign(const std::vector<std::string>& lines) {
+    std::string sign;
+    for (const std::string& line : lines)
+        sign += (sign.empty() ? "" : "\n") + line;
+    return sign;
+}
+
+// A time in UTC as the user is told it.
+std::string UtcText(long long seconds) {
+    const std::time_t when = static_cast<std::time_t>(seconds);
+    std::tm utc {};
+    ::gmtime_r(&when, &utc);
+    char text[64] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return text;
+}
+
+} // namespace
+
+// A member's save that wrote half of the project into the file was killed
+// where this machine cannot see whether it ended: in a process namespace
+// of its own, on another machine (its sign says so), or under a sign that
+// names the first process, which never ends. The owner's open waits for it
+// within its bound, then loads the project all the same and says whose
+// save it was, where it ran and since when, and where the old contents
+// are; she keeps the sign at first. Her save is then held up by it and
+// says so; told that save is over, the program clears the sign and saves,
+// and offers the copy the killed save left, now that the project is
+// whole, for removal. The next open says nothing.
+TEST(ProjectFile, ASignNoOneHereCanJudgeIsNamedAndClearedOnceTheEngineerSaysItsSaveIsOver) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t team = 4250;
+    const std::string old = Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument()));
+    const std::string fresh = Utf8ToWindowsTextFile(ProjectFileText(*FullProject()));
+    const passwd* member = ::getpwuid(kSaver);
+    const std::string saverName = member != nullptr ? member->pw_name : "user " + std::to_string(kSaver);
+    enum class Where { OwnNamespace, AnotherMachine, FirstProcess };
+    struct Case {
+        const char* what;
+        Where where;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a save killed in a process namespace of its own", Where::OwnNamespace,
+         "on this machine, in a process namespace of its own (a container or sandbox) that this program cannot "
+         "look into"},
+        {"a save killed on another machine", Where::AnotherMachine, "on the machine rig-office"},
+        {"a sign naming the first process", Where::FirstProcess,
+         "on this machine, naming process 1, which runs until the machine stops"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string folder = scratch.File("team");
+        const std::string path = folder + "/job.peng";
+        ASSERT_NO_FATAL_FAILURE(PlaceColleaguesTeamProject(scratch, team, old));
+        // Without the set-group-ID bit the member's copy takes the team's
+        // group, which tells it is a writer's where the account database
+        // of this test machine knows none of its users.
+        ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+        std::fflush(nullptr);
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            if (c.where == Where::OwnNamespace) {
+                // The save runs as the first process of a namespace of its
+                // own, which ends with it.
+                if (::unshare(CLONE_NEWPID) != 0)
+                    ::_exit(kCannotArrange);
+                const pid_t inside = ::fork();
+                if (inside != 0) {
+                    int status = 0;
+                    ::waitpid(inside, &status, 0);
+                    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 3);
+                }
+            }
+            const gid_t groups[] = {team};
+            if (::setgroups(1, groups) != 0 || ::setgid(team) != 0 || ::setuid(kSaver) != 0)
+                ::_exit(kCannotArrange);
+            std::string opened;
+            if (ReadRegularFile(path, opened, kLargestProjectFile) != FileReadStatus::Read)
+                ::_exit(2);
+            const size_t half = fresh.size() / 2;
+            ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                write(fresh.data(), half);
+                ::_exit(0); // killed half way
+                return true;
+            });
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user, or make a process namespace, here";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::vector<std::string> names = FolderNames(folder);
+        ASSERT_EQ(names.size(), 2u);
+        const std::string copy = folder + "/" + names[1];
+
+        // The sign the killed save left, and as the other places write it.
+        std::string sign(4096, '\0');
+        const ssize_t size = ::getxattr(path.c_str(), "user.zaveza.saving", sign.data(), sign.size());
+        ASSERT_GT(size, 0);
+        sign.resize(static_cast<size_t>(size));
+        std::vector<std::string> lines = SignLines(sign);
+        ASSERT_EQ(lines.size(), 5u) << sign;
+        if (c.where == Where::AnotherMachine)
+            lines[0] = "rig-office" + lines[0].substr(lines[0].find('/'));
+        if (c.where == Where::FirstProcess) {
+            const std::string first = ReadWholeFile("/proc/1/stat");
+            std::stringstream fields(first.substr(first.rfind(')') + 2));
+            std::string start;
+            for (int field = 3; field <= 22; ++field)
+                fields >> start;
+            lines[1] = "1 " + start;
+        }
+        sign = JoinedSign(lines);
+        ASSERT_EQ(::setxattr(path.c_str(), "user.zaveza.saving", sign.data(), sign.size(), 0), 0);
+        const std::string signText =
+            "a save by " + saverName + " " + c.told + ", begun " + UtcText(std::stoll(lines[4]));
+        const std::string halfWritten = fresh.substr(0, fresh.size() / 2) + old.substr(std::min(old.size(), fresh.size() / 2));
+
+        int code = -1;
+        const std::string report = ReportFromChildProcess(
+            [&]() -> std::string {
+                const gid_t groups[] = {team};
+                if (::setgroups(1, groups) != 0 || ::setgid(team) != 0 || ::setuid(kColleague) != 0)
+                    ::_exit(kCannotArrange);
+                ::setenv("TZ", "UTC", 1);
+                ::tzset();
+                SetSaveWaitForTesting(std::chrono::milliseconds(1000));
+                std::string unexpected;
+                ScriptedUserInterface ui([&](const std::string& what) { unexpected += what + "\n"; });
+                ui.ExpectMessage({}, IDNO);  // keep the sign, at first
+                ui.ExpectMessage({}, IDYES); // that save is over: clear it and save
+                ui.ExpectMessage({}, IDYES); // remove the copy
+                auto doc = StartedDocument();
+                doc->m_strProjectPath = path;
+                std::string seen = LoadProjectFile(*doc) ? "loaded" : "not loaded";
+                seen += ReadWholeFile(path) == halfWritten ? ", the half-written project" : ", another file";
+                seen += OnFileSave(*doc) ? "\nsaved" : "\nnot saved";
+                auto reopened = StartedDocument();
+                reopened->m_strProjectPath = path;
+                seen += LoadProjectFile(*reopened) ? "\nreopened" : "\nnot reopened";
+                for (const std::string& shown : ui.Shown())
+                    seen += "\n" + shown;
+                return seen + (unexpected.empty() ? "" : "\n" + unexpected);
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(report,
+                  "loaded, the half-written project\nsaved\nreopened\n"
+                  "Zaveza Dozudavidiz: Warning: job.peng bears the sign of " + signText +
+                      ", and this computer cannot tell whether that save is still running. Nothing was written to "
+                      "the file for 5 seconds, so the project was read as the file holds it now. That save wrote "
+                      "into the file and did not finish, and the project may be incomplete. What the file held "
+                      "before that save is kept in " + copy + " (" + saverName + "'s copy). While the sign stands, "
+                      "no one can save job.peng.\nIf you know that save is over, its sign can be cleared now, so that "
+                      "the project can be saved again. Clear the sign?\n"
+                      "Zaveza Dozudavidiz: job.peng was not saved: it bears the sign of " + signText +
+                      ", and this computer cannot tell whether that save is still running; nothing was written to "
+                      "the file for 5 seconds. Nothing was written.\nIf you know that save is over, its sign can be "
+                      "cleared and the project saved. Clear the sign and save now?\n"
+                      "Zaveza Dozudavidiz: A copy of what job.peng held before a save that did not finish stands "
+                      "beside it: " + copy + " (" + saverName + "'s). job.peng is whole now, and that copy holds an "
+                      "older version of the project. Remove it?");
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"job.peng"});
+    }
 }
