@@ -308,6 +308,20 @@ int ExitCode(pid_t child) {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A member's program that opens the project and saves `version` into it,
+// killed half way (after 8 of its 1,024-byte pieces): its exit code (0
+// once killed so; kCannotArrange where it could not take the member's ids).
+int MembersSaveKilledHalfWay(uid_t member, const std::string& path, const std::string& version) {
+    return ExitCode(MembersProgram(member, path, [&](HeldFile& held) {
+        int piece = 0;
+        SaveInPieces(path, version, held, [&] {
+            if (++piece == 8)
+                ::_exit(0); // killed half way
+        });
+        return 10;
+    }));
+}
+
 // How two members' saves at once ended: whether both opened the project,
 // and each one's exit code (0: saved).
 struct TwoSavesEnded {
@@ -1116,14 +1130,7 @@ TEST(SaveTurns, AnOpenOfAnotherNameOfTheProjectSaysWhereItsCopyWasMade) {
     ASSERT_EQ(::mkdir(desk.c_str(), 0755), 0);
     const std::string other = desk + "/job-link.peng";
     ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
-    const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
-        int piece = 0;
-        SaveInPieces(path, Version('m', 24), held, [&] {
-            if (++piece == 8)
-                ::_exit(0); // killed half way
-        });
-        return 10;
-    }));
+    const int killed = MembersSaveKilledHalfWay(kSaver, path, Version('m', 24));
     if (killed == kCannotArrange)
         GTEST_SKIP() << "the test cannot act as the team's members here";
     std::string copy;
@@ -1351,14 +1358,7 @@ TEST(SaveTurns, WithoutUserAttributesAKilledSaveIsWarnedOfAtTheNextOpen) {
             if (path.empty())
                 return "cannot arrange";
             const std::string folder = disk + "/team";
-            const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
-                int piece = 0;
-                SaveInPieces(path, members, held, [&] {
-                    if (++piece == 8)
-                        ::_exit(0); // killed half way
-                });
-                return 10;
-            }));
+            const int killed = MembersSaveKilledHalfWay(kSaver, path, members);
             if (killed == kCannotArrange)
                 ::_exit(kCannotArrange);
             int opened = -1;
@@ -1476,6 +1476,27 @@ std::string TurnsLine(const char* path) {
     return line;
 }
 
+// Where this process is, as a sign of its names it.
+struct TurnsPlace {
+    std::string host;
+    std::string machine;
+    std::string boot;
+    std::string ns;
+};
+
+TurnsPlace TurnsHere() {
+    TurnsPlace here;
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    here.host = host;
+    here.ns.assign(64, '\0');
+    here.ns.resize(
+        static_cast<size_t>(std::max<ssize_t>(0, ::readlink("/proc/self/ns/pid", here.ns.data(), here.ns.size() - 1))));
+    here.machine = TurnsLine("/etc/machine-id");
+    here.boot = TurnsLine("/proc/sys/kernel/random/boot_id");
+    return here;
+}
+
 } // namespace
 
 // A sign is judged by where its save ran. On this machine in an earlier
@@ -1494,12 +1515,11 @@ TEST(SaveTurns, ASignIsJudgedByTheMachineAndBootItNames) {
         ::close(fd);
         GTEST_SKIP() << "this file system keeps no user attributes";
     }
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
-    std::string ns(64, '\0');
-    ns.resize(static_cast<size_t>(std::max<ssize_t>(0, ::readlink("/proc/self/ns/pid", ns.data(), ns.size() - 1))));
-    const std::string machine = TurnsLine("/etc/machine-id");
-    const std::string boot = TurnsLine("/proc/sys/kernel/random/boot_id");
+    const TurnsPlace place = TurnsHere();
+    const std::string& host = place.host;
+    const std::string& ns = place.ns;
+    const std::string& machine = place.machine;
+    const std::string& boot = place.boot;
     // A process that cannot be running: pid 1's start time is never this.
     const std::string process = "\n1 999999999999\n1000\n7";
     struct Case {
@@ -1555,13 +1575,12 @@ std::string TurnsStatField(pid_t pid, int field) {
 // the first process, or a thread of the kernel's, never ends, and a sign
 // naming one is judged by no one.
 TEST(SaveTurns, ASignNoOneHereCanJudgeIsNamedWithWhoseWhereAndSinceWhen) {
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
-    std::string ns(64, '\0');
-    ns.resize(static_cast<size_t>(std::max<ssize_t>(0, ::readlink("/proc/self/ns/pid", ns.data(), ns.size() - 1))));
-    const std::string machine = TurnsLine("/etc/machine-id");
-    const std::string boot = TurnsLine("/proc/sys/kernel/random/boot_id");
-    const std::string here = std::string(host) + "/" + machine + " " + boot + " ";
+    const TurnsPlace place = TurnsHere();
+    const std::string& host = place.host;
+    const std::string& ns = place.ns;
+    const std::string& machine = place.machine;
+    const std::string& boot = place.boot;
+    const std::string here = host + "/" + machine + " " + boot + " ";
     // A process of this namespace that runs until the test ends it.
     std::fflush(nullptr);
     const pid_t sleeper = ::fork();
@@ -1665,14 +1684,7 @@ TEST(SaveTurns, CopiesOfKilledSavesAreOfferedOnlyOnceTheProjectIsWholeAndRemoved
     // database of this test machine knows none of its users.
     ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
     for (int round = 0; round < 3; ++round) {
-        const int killed = ExitCode(MembersProgram(kSaver, path, [&](HeldFile& held) {
-            int piece = 0;
-            SaveInPieces(path, Version('m', 24), held, [&] {
-                if (++piece == 8)
-                    ::_exit(0); // killed half way
-            });
-            return 10;
-        }));
+        const int killed = MembersSaveKilledHalfWay(kSaver, path, Version('m', 24));
         if (killed == kCannotArrange)
             GTEST_SKIP() << "the test cannot act as the team's members here";
         ASSERT_EQ(killed, 0);

@@ -1396,16 +1396,6 @@ TEST(ProjectFile, AProjectWhoseFileWasReplacedStaysOpenAndGoesToSaveAs) {
 
 namespace {
 
-// The sign's fields, as a save writes them: "<place>\n<pid> <start>\n<uid>
-// \n<nonce>\n<since>".
-std::vector<std::string> SignLines(const std::string& sign) {
-    std::vector<std::string> lines;
-    std::stringstream in(sign);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::string JoinedSign(const std::vector<std::string>& lines) {
     std::string sign;
     for (const std::string& line : lines)
@@ -1510,7 +1500,7 @@ TEST(ProjectFile, ASignNoOneHereCanJudgeIsNamedAndClearedOnceTheEngineerSaysItsS
         const ssize_t size = ::getxattr(path.c_str(), "user.zaveza.saving", sign.data(), sign.size());
         ASSERT_GT(size, 0);
         sign.resize(static_cast<size_t>(size));
-        std::vector<std::string> lines = SignLines(sign);
+        std::vector<std::string> lines = ProjectTextLines(sign); // "<place>\n<pid> <start>\n<uid>\n<nonce>\n<since>"
         ASSERT_EQ(lines.size(), 5u) << sign;
         if (c.where == Where::AnotherMachine)
             lines[0] = "rig-office" + lines[0].substr(lines[0].find('/'));
