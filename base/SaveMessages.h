@@ -19,7 +19,9 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 // place of the one opened, the kept file and its owner where the user
 // declined to replace another user's file, the folder and its owner where
 // the user declined to save into another user's folder others may write, "Another program holds <name>
-// locked ..." where a lock held past the wait stopped it, "You may write
+// locked ..." where a lock held past the wait stopped it, "<name> was not
+// saved: it bears the sign of <SaveSignText> ..." where a sign this machine
+// cannot judge did, "You may write
 // <name> but not make files in its folder ..." where the user may write the
 // file but no copy of it could be kept beside it, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,

@@ -1518,6 +1518,46 @@ TEST(ProjectFile, ASignNoOneHereCanJudgeIsNamedAndClearedOnceTheEngineerSaysItsS
             "a save by " + saverName + " " + c.told + ", begun " + UtcText(std::stoll(lines[4]));
         const std::string halfWritten = fresh.substr(0, fresh.size() / 2) + old.substr(std::min(old.size(), fresh.size() / 2));
 
+        // A colleague who may only read the project loads it too, and is
+        // told that only someone who may write it can clear the sign.
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        for (const auto& [file, list] : {std::pair{folder, "u::rwx,u:4248:r-x,g::rwx,m::rwx,o::---"},
+                                         std::pair{path, "u::rw-,u:4248:r--,g::rw-,m::rw-,o::---"}}) {
+            acl_t acl = ::acl_from_text(list);
+            ASSERT_NE(acl, nullptr);
+            EXPECT_EQ(::acl_set_file(file.c_str(), ACL_TYPE_ACCESS, acl), 0);
+            ::acl_free(acl);
+        }
+        int readerCode = -1;
+        const std::string readers = ReportFromChildProcess(
+            [&]() -> std::string {
+                const gid_t groups[] = {4260};
+                if (::setgroups(1, groups) != 0 || ::setgid(4260) != 0 || ::setuid(4248) != 0)
+                    ::_exit(kCannotArrange);
+                ::setenv("TZ", "UTC", 1);
+                ::tzset();
+                SetSaveWaitForTesting(std::chrono::milliseconds(1000));
+                std::string unexpected;
+                ScriptedUserInterface ui([&](const std::string& what) { unexpected += what + "\n"; });
+                ui.ExpectMessage({}, IDOK);
+                auto doc = StartedDocument();
+                doc->m_strProjectPath = path;
+                std::string seen = LoadProjectFile(*doc) ? "loaded" : "not loaded";
+                for (const std::string& shown : ui.Shown())
+                    seen += "\n" + shown;
+                return seen + (unexpected.empty() ? "" : "\n" + unexpected);
+            },
+            readerCode);
+        if (readerCode == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(readers, "loaded\nZaveza Dozudavidiz: Warning: job.peng bears the sign of " + signText +
+                               ", and this computer cannot tell whether that save is still running. Nothing was "
+                               "written to the file for 5 seconds, so the project was read as the file holds it now. "
+                               "That save wrote into the file and did not finish, and the project may be incomplete. "
+                               "What the file held before that save is kept in " + copy + " (" + saverName +
+                               "'s copy). While the sign stands, no one can save job.peng. Only someone who may "
+                               "write job.peng can clear the sign.");
+
         int code = -1;
         const std::string report = ReportFromChildProcess(
             [&]() -> std::string {
