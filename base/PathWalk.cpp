@@ -240,3 +240,16 @@ std::string RefusedLinkText(const std::string& link, bool movable) {
 std::string ForeignLinkReadMessage(const std::string& link, const std::string& what, bool movable) {
     return RefusedLinkText(link, movable) + ": " + what + " was not read.";
 }
+
+int OpenReachedRegularFile(const ReachedFolder& reached) {
+    struct stat named {};
+    if (!reached.Reached() || fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode))
+        return -1;
+    return openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+std::string LastPathStep(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}

@@ -47,6 +47,12 @@ struct ReachedFolder {
 // at the last step is followed by the same rule (to a file that need not
 // exist yet); without it, the last step is left as it is, link or not.
 ReachedFolder WalkToFolder(const std::string& path, bool followLast);
+// The regular file at the last step of `reached`, opened for reading alone
+// (never a device, a pipe or a link): -1 where there is none, or it cannot
+// be opened.
+int OpenReachedRegularFile(const ReachedFolder& reached);
+// The last step of `path`: the file's name ("job.peng" of "/team/job.peng").
+std::string LastPathStep(const std::string& path);
 
 // Whether no one but the user running and root may rename or replace the
 // entries of the open folder `folder`: it is the user's or root's and gives

@@ -15,20 +15,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-// The file at `path` as a save reaches it, opened for reading (no
-// device, pipe or link opened): -1 where it cannot be.
-int SaveLeftoversOpen(const ReachedFolder& reached) {
-    struct stat named {};
-    if (!reached.Reached() || fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(named.st_mode))
-        return -1;
-    return openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
-} // namespace
-
 bool MayWriteSavedFile(const std::string& path) {
     const ReachedFolder reached = WalkToFolder(path, true);
     return reached.Reached() && faccessat(reached.fd, reached.name.c_str(), W_OK, AT_EACCESS) == 0;
@@ -36,7 +22,7 @@ bool MayWriteSavedFile(const std::string& path) {
 
 bool ClearSaveSignAt(const std::string& path, const std::string& value) {
     const ReachedFolder reached = WalkToFolder(path, true);
-    const int file = SaveLeftoversOpen(reached);
+    const int file = OpenReachedRegularFile(reached);
     if (file < 0)
         return false;
     const bool cleared = ClearSaveSign(file, value);
@@ -49,7 +35,7 @@ bool ClearSaveSignAt(const std::string& path, const std::string& value) {
 std::vector<SaveCopyFound> LeftSaveCopiesBeside(const std::string& path, std::string& folderPath) {
     std::vector<SaveCopyFound> left;
     const ReachedFolder reached = WalkToFolder(path, true);
-    const int file = SaveLeftoversOpen(reached);
+    const int file = OpenReachedRegularFile(reached);
     if (file < 0)
         return left;
     folderPath = reached.folderPath;
@@ -69,7 +55,7 @@ std::vector<SaveCopyFound> LeftSaveCopiesBeside(const std::string& path, std::st
 std::vector<std::string> RemoveLeftSaveCopies(const std::string& path, const std::vector<SaveCopyFound>& copies) {
     std::vector<std::string> kept;
     const ReachedFolder reached = WalkToFolder(path, true);
-    const int file = SaveLeftoversOpen(reached);
+    const int file = OpenReachedRegularFile(reached);
     if (file < 0) {
         for (const SaveCopyFound& copy : copies)
             kept.push_back(copy.name + " (" + path + " can no longer be reached)");

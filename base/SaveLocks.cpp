@@ -408,26 +408,18 @@ bool ClearSaveSign(int fd, const std::string& value) {
         return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
     if (now != value)
         return true;
-    // One clearer alone removes it, as one taker alone takes a stale sign
-    // over: a save that took it over meanwhile keeps its own sign.
-    const std::string mine = SaveLocksNewSign();
-    if (fsetxattr(fd, SaveLocksTakeOverName(value).c_str(), mine.data(), mine.size(), XATTR_CREATE) == 0) {
-        if (SaveLocksAttribute(fd, kSaveSignAttribute, now) && now == value)
-            fremovexattr(fd, kSaveSignAttribute);
-        fremovexattr(fd, SaveLocksTakeOverName(value).c_str());
-    } else if (errno == ENOSPC || errno == EDQUOT || errno == E2BIG) {
-        // No room for the clearer's attribute: removed where it still
-        // stands, by one who may write the file.
-        if (fremovexattr(fd, kSaveSignAttribute) != 0 && errno != ENODATA)
-            return false;
-    } else if (errno != EEXIST) {
-        return false; // EACCES, EPERM: the user may not write the file
-    }
+    // Taken away as a stale sign is, by one taker alone: a save that took
+    // it over meanwhile keeps its own sign. Where the file has no room for
+    // the taker's attribute, it is removed where it still stands.
+    if (!SaveLocksTakeOver(fd, kSaveSignAttribute, value, SaveLocksNewSign(), 0) &&
+        SaveLocksAttribute(fd, kSaveSignAttribute, now) && now == value)
+        fremovexattr(fd, kSaveSignAttribute);
+    const int why = errno; // EACCES, EPERM: the user may not write the file
     if (!SaveLocksAttribute(fd, kSaveSignAttribute, now))
         return errno == ENODATA;
     if (now != value)
         return true;
-    errno = EBUSY; // another clearer's or taker's work under way
+    errno = why == EACCES || why == EPERM ? why : EBUSY; // else another clearer's work under way
     return false;
 }
 

@@ -19,15 +19,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-std::string SaveMessagesFileName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-} // namespace
-
 std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise) {
     if (!LastFileRead().savingUser.empty())
         return LastFileRead().savingPath + " is being saved now by " + LastFileRead().savingUser + ": " + what +
@@ -76,7 +67,7 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
     if (LastFileReplace().declined)
         return path + " is a file of " + UserNameText(LastFileReplace().declinedOwner) +
                "'s, which was kept: nothing was saved there.";
-    const std::string name = SaveMessagesFileName(path);
+    const std::string name = LastPathStep(path);
     if (LastFileReplace().mayNotMakeFiles) {
         std::string folder = LastFileReplace().folderOfCopy;
         if (folder.size() > 1 && folder.back() == '/')
@@ -144,10 +135,7 @@ SaveMessagesMark SaveMessagesLookAtMark(const std::string& path, const std::stri
     const ReachedFolder reached = WalkToFolder(path, true);
     if (!reached.Reached())
         return found;
-    struct stat named {};
-    const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
-                         ? openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
-                         : -1;
+    const int file = OpenReachedRegularFile(reached);
     if (file < 0)
         return found;
     found.reached = true;
@@ -247,7 +235,7 @@ std::string UnjudgedSaveSignNote(const std::string& path, const std::string& wha
 
 std::string LeftSaveCopiesQuestion(const std::string& path, const std::string& what, const std::string& folderPath,
                                    const std::vector<SaveCopyFound>& copies) {
-    const std::string name = SaveMessagesFileName(path);
+    const std::string name = LastPathStep(path);
     std::string listed;
     for (size_t i = 0; i < copies.size(); ++i)
         listed += (i == 0 ? "" : i + 1 == copies.size() ? " and " : ", ") + folderPath + copies[i].name +

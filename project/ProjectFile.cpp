@@ -4,6 +4,7 @@
 #include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/PathWalk.h"
 #include "base/SaveLeftovers.h"
 #include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
@@ -340,12 +341,6 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 
 namespace {
 
-// The file name at the end of `path`.
-std::string ProjectFileNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Where the project's file is whole and copies of its old contents left by
 // saves that did not finish stand beside it, the engineer is offered their
 // removal: they hold older versions, and nothing else ever clears them.
@@ -372,7 +367,7 @@ bool ClearUnjudgedSignIfTold(const std::string& path, const std::string& told, c
         return false;
     if (ClearSaveSignAt(path, sign.value))
         return true;
-    ShowMessage("The sign on " + ProjectFileNameOf(path) + " could not be cleared: " + std::strerror(errno) + ".",
+    ShowMessage("The sign on " + LastPathStep(path) + " could not be cleared: " + std::strerror(errno) + ".",
                 kProductCaption, MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
@@ -510,7 +505,7 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text, HeldFile
             return;
         }
         if (!MayWriteSavedFile(path)) {
-            ShowMessage(unfinished + " Only someone who may write " + ProjectFileNameOf(path) +
+            ShowMessage(unfinished + " Only someone who may write " + LastPathStep(path) +
                             " can clear the sign.",
                         kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
             return;
